@@ -1,0 +1,83 @@
+#include "board/wall.hpp"
+
+#include <cstdlib>
+#include <cstddef>
+
+#include "board/grid.hpp"
+#include "board/round_catalogue.hpp"
+#include "core/distance.hpp"
+#include "core/state.hpp"
+
+namespace bublarium {
+namespace {
+
+void colour_randomly(State& s, int from, int to) {
+    for (int i = from; i <= to; ++i) {
+        s.kolor[i] = std::rand() % s.liczba_kolorow + 1;
+    }
+}
+
+void build_round(State& s, const Round& round) {
+    if (round.board_colours != round.colours) {
+        // The board takes fewer colours than the loaded balls; slot 150 is drawn twice.
+        s.liczba_kolorow = round.board_colours;
+        colour_randomly(s, 1, first_loaded_slot);
+        s.liczba_kolorow = round.colours;
+        colour_randomly(s, first_loaded_slot, shot_slot);
+    } else {
+        s.liczba_kolorow = round.colours;
+        colour_randomly(s, 1, shot_slot);
+    }
+    for (const MapCell& cell : round.cells) {
+        const int slot = cell_slot(cell.row, cell.column);
+        const CellCentre centre = cell_centre(cell.row, cell.column, s.r[1]);
+        s.x[slot] = centre.x;
+        s.y[slot] = centre.y;
+        s.specjal[slot] = cell.specjal;
+        if (cell.kolor != 0) {
+            s.kolor[slot] = cell.kolor;
+        }
+    }
+    for (std::size_t m = 0; m < round.queue_colours.size(); ++m) {
+        if (round.queue_colours[m] != 0) {
+            s.kolor[first_loaded_slot + static_cast<int>(m)] = round.queue_colours[m];
+        }
+    }
+    s.kul_do_opadania = round.kul_do_opadania;
+    s.kule_reg = round.kule_reg;
+    s.bonus = round.bonus;
+}
+
+// Touching matchable balls of one colour start paired.
+void premark_pairs(State& s) {
+    const float reach = static_cast<float>(2 * s.r[1] + 7);
+    for (int i = 1; i < first_loaded_slot; ++i) {
+        for (int j = i + 1; j < first_loaded_slot; ++j) {
+            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j] &&
+                s.specjal[i] <= 9 && s.specjal[j] <= 9) {
+                s.parowanie[i] = 2;
+                s.parowanie[j] = 2;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void wall(State& s) {
+    for (int n = 1; n <= round_count; ++n) {
+        if (s.lvl[n]) {
+            build_round(s, round_entry(n));
+        }
+    }
+    s.kolor[shot_slot] = s.kolor[first_loaded_slot];
+    s.points = 0;
+    premark_pairs(s);
+    for (int f = 1; f < s.k; ++f) {
+        if (s.y[f] < 300 && s.x[f] > 35) {
+            s.points += 1;
+        }
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,49 @@
+// The narrow seam between the frame loop and whatever hosts it (the window or the simulator).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace bublarium {
+
+struct State;
+struct BallShape;
+
+enum class EventType { Closed, MouseMoved, MouseButtonPressed, KeyPressed, Other };
+enum class Key { Escape, P, Enter, Space, D, Other };
+
+struct Event {
+    EventType type = EventType::Other;
+    Key key = Key::Other;
+};
+
+struct MousePosition {
+    int x = 0;
+    int y = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Mouse position relative to the game window; aiming reads it every running frame.
+    virtual MousePosition mouse() = 0;
+    // Next pending window event; false when the queue is empty or the window is closed.
+    virtual bool poll_event(Event& event) = 0;
+    virtual void close_window() = 0;
+    virtual bool window_open() const = 0;
+    virtual void set_title(const std::string& title) = 0;
+    // Where the game prints its diagnostics.
+    virtual std::ostream& console() = 0;
+
+    // The modal menus; they change the shared state only.
+    virtual void main_menu(State& state) = 0;
+    virtual void round_menu(State& state) = 0;
+
+    // Drawing: the scene pass, then one call per shown ball, then the frame is shown.
+    virtual void draw_scene(const State& state) = 0;
+    virtual void draw_ball(const BallShape& shape) = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace bublarium

@@ -1,0 +1,16 @@
+// Window events: close, fire, acknowledge, pause, the main menu and the dump of the group marks.
+#pragma once
+
+#include <iosfwd>
+
+namespace bublarium {
+
+struct State;
+class Host;
+
+void handle_events(State& s, Host& host);
+
+// The group marks of the board in its honeycomb rows, as key D prints them.
+void dump_group_marks(const State& s, std::ostream& out);
+
+}  // namespace bublarium

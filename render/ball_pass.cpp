@@ -1,0 +1,59 @@
+#include "render/ball_pass.hpp"
+
+#include <cmath>
+
+#include "core/distance.hpp"
+#include "core/host.hpp"
+#include "core/state.hpp"
+#include "render/ball_look.hpp"
+#include "resolution/pops_and_falls.hpp"
+
+namespace bublarium {
+namespace {
+
+// After a long idle time the balls near the predicted landing point shake to hint at it.
+void idle_hint(State& s, int i, BallShape& shape) {
+    if (s.bezczynny > 300) {
+        s.bezczynny = 190;
+    }
+    if (s.bezczynny > 270 && i < s.k &&
+        distance(s.pozx[9], s.pozy[9], s.x[i], s.y[i]) <= static_cast<float>(4 * s.r[1])) {
+        shape.x = static_cast<float>(s.x[i] + std::sin(20 * s.bezczynny));
+        shape.y = static_cast<float>(s.y[i] + std::cos(20 * s.bezczynny));
+    }
+}
+
+void pass_slot(State& s, Host& host, int i) {
+    BallShape shape;
+    shape.slot = i;
+    shape.radius = static_cast<float>(s.z[i]);
+    shape.origin_x = static_cast<float>(s.r[1]);
+    shape.origin_y = static_cast<float>(s.r[1]);
+    shape.x = s.x[i];
+    shape.y = s.y[i];
+    idle_hint(s, i, shape);
+    choose_look(s, i, shape, host.console());
+    pop_step(s, i, shape);
+    sinking_step(s, i);
+    fall_step(s, i, shape);
+    if (i == shot_slot && s.przenikanie) {
+        shape.outline = true;
+    }
+    if (s.kula[i]) {
+        host.draw_ball(shape);
+    }
+}
+
+}  // namespace
+
+void ball_pass(State& s, Host& host) {
+    // The loaded ball is shown as the shot, not in its own slot.
+    s.kula[s.k] = false;
+    pass_slot(s, host, shot_slot);
+    for (int i = s.k + 1; i >= 1; --i) {
+        pass_slot(s, host, i);
+    }
+    s.kula[s.k] = true;
+}
+
+}  // namespace bublarium

@@ -1,0 +1,21 @@
+// The texts of the heads-up display.
+#pragma once
+
+#include <string>
+
+namespace bublarium {
+
+struct State;
+
+// Takes the numbers the HUD shows; runs in running frames only, so a pause freezes the texts.
+void take_hud_numbers(State& s);
+
+std::string punkty_text(const State& s);
+std::string bonusy_text(const State& s);
+std::string boom_text(const State& s);
+
+extern const char* const gameover_text;
+extern const char* const win_text;
+extern const char* const pauza_text;
+
+}  // namespace bublarium

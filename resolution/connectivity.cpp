@@ -1,0 +1,63 @@
+#include "resolution/connectivity.hpp"
+
+#include "core/distance.hpp"
+#include "core/state.hpp"
+
+namespace bublarium {
+namespace {
+
+bool in_anchor_band(const State& s, int i) {
+    return s.x[i] > 35 && s.parowanie[i] <= 2 && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
+}
+
+// The pass count is part of the rules: a hold that must travel against the slot order
+// more often than `passes` allows stays unreached.
+void spread_hold(State& s, int passes, bool keep_falling) {
+    const float reach = static_cast<float>(2 * (s.r[1] + 1));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int m = 1; m < s.k; ++m) {
+            if (s.laczenie[m] != 3 || s.parowanie[m] > 2) {
+                continue;
+            }
+            for (int p = 1; p < s.k; ++p) {
+                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 30 && s.parowanie[p] <= 2 &&
+                    !(keep_falling && s.laczenie[p] == 1)) {
+                    s.laczenie[p] = 3;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void connectivity_pass(State& s) {
+    for (int i = 1; i < s.k; ++i) {
+        s.laczenie[i] = in_anchor_band(s, i) ? 3 : 0;
+    }
+    spread_hold(s, 11, false);
+}
+
+void ceiling_pass(State& s) {
+    for (int w = 1; w < s.k; ++w) {
+        if (s.laczenie[w] != 1) {
+            s.laczenie[w] = 0;
+        }
+    }
+    for (int i = 1; i < s.k; ++i) {
+        if (in_anchor_band(s, i) && s.laczenie[i] != 1) {
+            s.laczenie[i] = 3;
+        }
+    }
+    spread_hold(s, 6, true);
+}
+
+void loosening(State& s) {
+    for (int z = 1; z < s.k; ++z) {
+        if (s.laczenie[z] == 0 && s.x[z] > 35) {
+            s.laczenie[z] = 1;
+        }
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,90 @@
+#include "resolution/landing.hpp"
+
+#include <cmath>
+
+#include "core/distance.hpp"
+#include "core/state.hpp"
+#include "resolution/group_marking.hpp"
+#include "resolution/special_balls.hpp"
+#include "shooting/flight.hpp"
+
+namespace bublarium {
+namespace {
+
+// Lands the shot against ball i; returns the reference ball the scan goes on after.
+int land(State& s, int i) {
+    const int k = s.k;
+    s.score += 10;
+    s.kolor[k] = s.kolor[shot_slot];
+    if (s.kolor[shot_slot] == 10) {
+        // A question shot takes the colour of the ball it touched, before the reference may move.
+        s.kolor[k] = s.kolor[i];
+        s.specjal[shot_slot] = 0;
+    }
+    s.kolor[shot_slot] = s.kolor[k + 1];
+    s.aktualizacja_parowania = true;
+    s.zmiana_tytulu = true;
+
+    const Snap cell = snap_to_cell(s, i, s.x[shot_slot], s.y[shot_slot], s.ruchy);
+    s.x[k] = cell.x;
+    s.y[k] = cell.y;
+
+    landing_repair(s);
+    kind_changes(s);
+    group_test(s);
+    group_flood(s);
+    kind_cleanup(s);
+    s.k += 1;
+    shot_to_rest(s);
+    return cell.reference;
+}
+
+}  // namespace
+
+Snap snap_to_cell(const State& s, int i, float px, float py, float vy) {
+    const int r = s.r[1];
+    const double lift = 0.4 * r;
+    const double row_pitch = 1.732 * r;
+    if (py <= s.y[i] - lift) {
+        // Coming from above: climb to the ball of the row above that lies over the shot.
+        for (int spr = 1; spr < s.k; ++spr) {
+            const double above = s.y[i] - row_pitch;
+            if (above < s.y[spr] + 1 && above > s.y[spr] - 1 && px > s.x[spr] - r && px < s.x[spr] + r) {
+                i = spr;
+            }
+        }
+    }
+    float y;
+    if (py <= s.y[i] - lift) {
+        y = static_cast<float>(s.y[i] - row_pitch);
+    } else if (py < s.y[i] + lift) {
+        // Beside the outermost balls there is no room in the same row.
+        y = px > 43 && px < 306 ? s.y[i] : static_cast<float>(s.y[i] + row_pitch);
+    } else {
+        y = vy < 0 ? static_cast<float>(s.y[i] + row_pitch) : s.y[i];
+    }
+    const bool same_row = std::round(y) == std::round(s.y[i]);
+    float x;
+    if (px <= s.x[i]) {
+        x = same_row ? s.x[i] - 2 * r : (s.x[i] <= 44 ? s.x[i] + r : s.x[i] - r);
+    } else {
+        x = same_row ? s.x[i] + 2 * r : (s.x[i] >= 307 ? s.x[i] - r : s.x[i] + r);
+    }
+    return {i, x, y};
+}
+
+bool landing_scan(State& s) {
+    if (!s.ruch || s.animacja || s.przenikanie) {
+        return false;
+    }
+    const float contact = static_cast<float>(2 * (s.r[1] - 3));
+    // A landing does not stop the scan: it goes on after the reference ball with the reset shot.
+    for (int i = 1; i < s.k; ++i) {
+        if (slot_distance(s, shot_slot, i) <= contact && s.laczenie[i] >= 2) {
+            i = land(s, i);
+        }
+    }
+    return true;
+}
+
+}  // namespace bublarium

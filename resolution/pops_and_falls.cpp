@@ -1,0 +1,84 @@
+#include "resolution/pops_and_falls.hpp"
+
+#include <cmath>
+
+#include "core/state.hpp"
+#include "render/ball_look.hpp"
+#include "resolution/special_balls.hpp"
+
+namespace bublarium {
+
+void pop_step(State& s, int i, BallShape& shape) {
+    if (s.parowanie[i] == 3) {
+        shape.radius = static_cast<float>(s.z[i]);
+        s.parowanie[i] = 4;
+        s.laczenie[i] = 4;
+        s.score += 15;
+        pay_kind_reward(s, i);
+    }
+    if (s.parowanie[i] == 4) {
+        s.z[i] -= 1;
+        shape.radius = static_cast<float>(s.z[i]);
+        shape.origin_x = static_cast<float>(s.z[i]);
+        shape.origin_y = static_cast<float>(s.z[i]);
+        if (shape.radius < 1) {
+            s.kula[i] = false;
+            s.x[i] = -20;
+            s.y[i] = 280;
+            s.z[i] = s.r[1];
+            s.parowanie[i] = 5;
+        }
+    }
+}
+
+void sinking_step(State& s, int i) {
+    if (s.laczenie[i] != 2) {
+        return;
+    }
+    s.czas = static_cast<float>(s.czas + 0.05);
+    s.kolor[i] = 7;
+    if (s.czas >= 60) {
+        s.laczenie[i] = 1;
+        s.kolor[i] = 6;
+    }
+}
+
+void fall_step(State& s, int i, BallShape& shape) {
+    if (s.laczenie[i] != 1) {
+        return;
+    }
+    s.parowanie[i] = 0;
+    if (s.y[i] < 290) {
+        // Each frame the ball drops 2.5 % of its height further, slightly less on the right.
+        s.y[i] = static_cast<float>(s.y[i] * 1.025 - s.x[i] * 0.0015);
+        s.ruch = false;
+        s.animacja = true;
+    }
+    if (s.y[i] >= 290 && s.x[i] < 335) {
+        // Rolling along the bottom, bobbing on the shared clock.
+        s.czas = static_cast<float>(s.czas + s.x[i] * 0.001);
+        s.y[i] = static_cast<float>(293 + 2 * std::sin(0.99 * s.czas));
+        s.x[i] += 5;
+        s.animacja = true;
+        return;
+    }
+    if (s.x[i] > 330) {
+        s.y[i] += 2;
+        s.animacja = false;
+        s.ruch = false;
+    }
+    if (s.y[i] > 350) {
+        s.x[i] = -20;
+        shape.x = s.x[i];
+        shape.y = s.y[i];
+        s.czas = 0;
+        s.laczenie[i] = 5;
+        pay_kind_reward(s, i);
+        s.kula[i] = false;
+        if (s.kul_do_opadania <= 11 && !s.koniec_gry) {
+            s.kul_do_opadania += 1;
+        }
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,97 @@
+#include "resolution/round_end.hpp"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "core/constants.hpp"
+#include "core/state.hpp"
+#include "core/to_string.hpp"
+
+namespace bublarium {
+namespace {
+
+void count_hanging(State& s, std::ostream& console) {
+    s.points = 0;
+    for (int z = 1; z < s.k; ++z) {
+        if (s.laczenie[z] == 3 && s.x[z] > 35) {
+            s.points += 1;
+            if (s.kolor[z] > s.liczba_kolorow) {
+                s.liczba_kolorow = s.kolor[z];
+                console << s.liczba_kolorow;
+            }
+        }
+    }
+}
+
+std::string win(State& s) {
+    s.wyj_e += 1;
+    // There is no round after the last one to unlock.
+    if (s.wyj_e <= round_count) {
+        s.wybor_lvl[s.wyj_e] = true;
+    }
+    s.koniec_gry = true;
+    s.wygrana = true;
+    s.kula[shot_slot] = false;
+    return "Bublarium 2020      Runda: " + to_string(s.wyj_e - 1) + "                 ->0";
+}
+
+// Redraws the colour of `slot` until it occurs among the hanging balls.
+void keep_colour_on_board(State& s, int slot, bool& found) {
+    do {
+        for (int z = 1; z < s.k; ++z) {
+            if (s.laczenie[z] == 3 && s.kolor[z] == s.kolor[slot]) {
+                found = true;
+            }
+        }
+        if (!found) {
+            s.kolor[slot] = 1 + std::rand() % s.liczba_kolorow;
+        }
+    } while (!found && s.points != 0);
+}
+
+void sink_board(State& s) {
+    s.kula[shot_slot] = false;
+    s.koniec_gry = true;
+    s.przegrana = true;
+    for (int h = 1; h < s.k; ++h) {
+        if (s.laczenie[h] == 3) {
+            s.laczenie[h] = 2;
+            s.kolor[h] = 6;
+        }
+    }
+}
+
+void loss_test(State& s) {
+    for (int w = 1; w < s.k; ++w) {
+        if (s.y[w] > 272 && s.laczenie[w] == 3 && s.x[w] > 35 && s.belka_y >= static_cast<float>(s.poz_belki)) {
+            sink_board(s);
+        }
+    }
+    // The slots end one shot before the shot slot: a round that has used them all is lost.
+    if (!s.koniec_gry && s.k >= last_loaded_slot) {
+        sink_board(s);
+    }
+}
+
+}  // namespace
+
+std::string round_end(State& s, std::ostream& console) {
+    if (s.koniec_gry || s.ruchy != 0) {
+        return {};
+    }
+    s.losowanie = false;
+    s.losowanie_k = false;
+    count_hanging(s, console);
+    std::string title;
+    if (s.points == 0) {
+        title = win(s);
+    }
+    keep_colour_on_board(s, s.k + 1, s.losowanie_k);
+    keep_colour_on_board(s, shot_slot, s.losowanie);
+    s.x[s.k + 1] = 13;
+    s.y[s.k + 1] = 330;
+    loss_test(s);
+    return title;
+}
+
+}  // namespace bublarium

@@ -1,0 +1,39 @@
+#include "shooting/aiming.hpp"
+
+#include <cmath>
+
+#include "core/constants.hpp"
+#include "core/state.hpp"
+
+namespace bublarium {
+
+float aim_angle(const State& s, int mouse_x, int mouse_y) {
+    float mposx = static_cast<float>(mouse_x) - s.x[0];
+    float mposy = static_cast<float>(mouse_y) - s.y[0];
+    mposx = std::round(mposx);
+    mposy = -std::round(mposy);
+    // Never divide by zero: straight above the cannon gives just under 90 degrees.
+    if (std::fabs(mposx) < 1) {
+        mposx = 0.1f;
+    }
+    if (std::fabs(mposy) < 1) {
+        mposy = 0;
+    }
+    float stan = static_cast<float>(static_cast<double>(std::atan(mposy / mposx) * 180) / pi);
+    if (mposx <= 0) {
+        stan += 180;
+    }
+    if (stan < 25) {
+        stan = 25;
+    }
+    if (stan > 155) {
+        stan = 155;
+    }
+    return stan;
+}
+
+void aim(State& s, int mouse_x, int mouse_y) {
+    s.stan = aim_angle(s, mouse_x, mouse_y);
+}
+
+}  // namespace bublarium

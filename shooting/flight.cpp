@@ -1,0 +1,60 @@
+#include "shooting/flight.hpp"
+
+#include "core/state.hpp"
+#include "shooting/shot_velocity.hpp"
+
+namespace bublarium {
+namespace {
+
+void launch(State& s) {
+    const Step step = shot_step(s.stan, s.s);
+    s.ruchx = step.x;
+    s.ruchy = step.y;
+    s.kolizja = false;
+    if (s.bonus > 0) {
+        s.bonus -= 1;
+    }
+    s.kul_do_opadania -= 1;
+}
+
+// A shot that met no ball retires its slot and loads the next ball.
+void lose_shot(State& s) {
+    shot_to_rest(s);
+    s.x[s.k] = -20;
+    s.y[s.k] = 350;
+    s.laczenie[s.k] = 5;
+    s.specjal[shot_slot] = 0;
+    s.kolor[shot_slot] = s.kolor[s.k + 1];
+    s.k += 1;
+    s.przenikanie = false;
+}
+
+}  // namespace
+
+void shot_to_rest(State& s) {
+    s.ruch = false;
+    s.kolizja = true;
+    s.ruchx = 0;
+    s.ruchy = 0;
+    s.x[shot_slot] = 175;
+    s.y[shot_slot] = 330;
+}
+
+void shot_flight(State& s) {
+    s.x[shot_slot] += s.ruchx;
+    s.y[shot_slot] += s.ruchy;
+    if (s.ruch && s.kolizja && !s.animacja) {
+        launch(s);
+    }
+    if (s.x[shot_slot] <= 40 || s.x[shot_slot] >= 310) {
+        s.ruchx = -s.ruchx;
+    }
+    if (s.y[shot_slot] <= s.r[1] + s.poz_belki + 5 && !s.przenikanie) {
+        s.ruchy = -s.ruchy;
+    }
+    if (s.y[shot_slot] > 330 || s.y[shot_slot] <= 0) {
+        lose_shot(s);
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,26 @@
+// Styled lines of text on a canvas: fill, optional halo around the letters, optional drop shadow.
+#pragma once
+
+#include <string>
+
+#include "canvas.hpp"
+#include "text_raster.hpp"
+
+namespace bublarium::pictures {
+
+struct Lettering {
+  int size = 12;
+  Paint fill = solid({1, 1, 1, 1});
+  Colour halo = {0, 0, 0, 0};
+  float halo_width = 0;
+  Colour shadow = {0, 0, 0, 0};
+  Vec shadow_offset;
+};
+
+enum class Align { left, centre };
+
+// Writes one line with its baseline at `baseline`; returns the pen advance in pixels.
+int write(Canvas& canvas, const TextRaster& font, const std::string& text, const Lettering& style, float x,
+          float baseline, Align align = Align::left);
+
+}  // namespace bublarium::pictures
