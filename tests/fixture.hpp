@@ -1,0 +1,77 @@
+// Hand-placed boards and a host without a window, for tests of single rules.
+#pragma once
+
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/grid.hpp"
+#include "core/frame.hpp"
+#include "core/host.hpp"
+#include "core/reset.hpp"
+#include "core/state.hpp"
+#include "render/ball_look.hpp"
+
+namespace bublarium::testing {
+
+class FakeHost : public Host {
+public:
+    MousePosition mouse_at{175, 0};
+    std::deque<Event> events;
+    std::vector<std::string> titles;
+    std::ostringstream out;
+    std::vector<BallShape> drawn;
+    int main_menus = 0;
+    int round_menus = 0;
+    bool open = true;
+
+    MousePosition mouse() override { return mouse_at; }
+    bool poll_event(Event& event) override {
+        if (!open || events.empty()) {
+            return false;
+        }
+        event = events.front();
+        events.pop_front();
+        return true;
+    }
+    void close_window() override { open = false; }
+    bool window_open() const override { return open; }
+    void set_title(const std::string& title) override { titles.push_back(title); }
+    std::ostream& console() override { return out; }
+    void main_menu(State&) override { ++main_menus; }
+    void round_menu(State&) override { ++round_menus; }
+    void draw_scene(const State&) override { drawn.clear(); }
+    void draw_ball(const BallShape& shape) override { drawn.push_back(shape); }
+    void present() override {}
+
+    void key(Key k) { events.push_back({EventType::KeyPressed, k}); }
+    void click() { events.push_back({EventType::MouseButtonPressed, Key::Other}); }
+};
+
+// A reset state with an empty board (every slot parked), the cannon placed, round 1 selected.
+inline State empty_board() {
+    State s;
+    place_cannon(s, 350);
+    reset(s);
+    s.pierwszy = false;
+    s.wyj_e = 1;
+    s.liczba_kolorow = 5;
+    for (int i = 1; i <= shot_slot; ++i) {
+        s.kolor[i] = 1;
+    }
+    return s;
+}
+
+// Places a ball in the cell (row, column) with a colour and kind; returns its slot.
+inline int place(State& s, int row, int column, int kolor, int specjal = 0) {
+    const int slot = cell_slot(row, column);
+    const CellCentre centre = cell_centre(row, column, s.r[1]);
+    s.x[slot] = centre.x;
+    s.y[slot] = centre.y;
+    s.kolor[slot] = kolor;
+    s.specjal[slot] = specjal;
+    return slot;
+}
+
+}  // namespace bublarium::testing
