@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/sim_runner.hpp"
+
+namespace bublarium::testing {
+namespace {
+
+std::vector<long long> traced_frames(const SimRun& run) {
+    std::vector<long long> frames;
+    for (const std::string& line : run.trace) frames.push_back(json_int(line, "frame"));
+    return frames;
+}
+
+TEST(SimCommandLine, BadArgumentsStopWithOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> script;
+        const char* names;  // the problem the message must name
+    };
+    const Case cases[] = {
+        {{"--speed", "2"}, std::nullopt, "'--speed'"},
+        {{"stray"}, std::nullopt, "'stray'"},
+        {{"--frames", "10", "--round"}, std::nullopt, "--round needs a value"},
+        {{"--round", "0"}, std::nullopt, "--round 0 is outside 1..24"},
+        {{"--round", "25"}, std::nullopt, "--round 25 is outside 1..24"},
+        {{"--round", "two"}, std::nullopt, "'two'"},
+        {{"--seed", "7x"}, std::nullopt, "'7x'"},
+        {{"--seed", "-1"}, std::nullopt, "'-1'"},
+        {{"--frames", "-1"}, std::nullopt, "--frames -1 is negative"},
+        {{"--frames", ""}, std::nullopt, "--frames needs a whole number"},
+        {{"--every", "0"}, std::nullopt, "--every 0 is below 1"},
+        {{"--script", "/no/such/script.txt"}, std::nullopt, "/no/such/script.txt"},
+        {{"--trace", "/no/such/folder/trace.jsonl"}, std::nullopt, "/no/such/folder/trace.jsonl"},
+        {{}, "5 jump", ":1: unknown input 'jump'"},
+        {{}, "# aim\n\nfive close", ":3: frame 'five' is not a number"},
+        {{}, "-1 close", ":1: frame -1 is negative"},
+        {{}, "3 close\n2 close", ":2: frame 2 comes after frame 3"},
+        {{}, "1 mouse 10", ":1: mouse needs two integers"},
+        {{}, "1 mouse 10 2.5", ":1: mouse needs two integers"},
+        {{}, "1 press thumb", ":1: unknown button 'thumb'"},
+        {{}, "1 key", ":1: key needs a name"},
+        {{}, "1 close now", ":1: unexpected 'now'"},
+        {{}, "1", ":1: no input after the frame"},
+    };
+    for (const Case& c : cases) {
+        const SimRun run = run_sim(c.args, c.script);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.names), std::string::npos);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_EQ(run.err.back(), '\n');
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.trace.empty()) << "nothing may run";
+    }
+}
+
+TEST(SimCommandLine, DefaultsRunRoundOneForSixHundredFramesWithSeedOne) {
+    const SimRun run = run_sim({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.trace.size(), 600u);
+    EXPECT_EQ(json_int(run.trace.back(), "frame"), 599);
+    EXPECT_EQ(json_int(run.trace.back(), "wyj_e"), 1);
+    EXPECT_EQ(run_sim({"--seed", "1", "--round", "1", "--frames", "600"}).trace, run.trace);
+    EXPECT_NE(run_sim({"--seed", "2"}).trace, run.trace) << "the queue colours follow the seed";
+}
+
+TEST(SimCommandLine, EveryKeepsMultiplesAndTheFinalFrame) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<long long> frames;
+    };
+    const Case cases[] = {
+        {{"--frames", "10", "--every", "4"}, {0, 4, 8, 9}},
+        {{"--frames", "9", "--every", "4"}, {0, 4, 8}},
+        {{"--frames", "3", "--every", "1"}, {0, 1, 2}},
+        {{"--frames", "5", "--every", "100"}, {0, 4}},
+        {{"--frames", "1", "--every", "7"}, {0}},
+        {{"--frames", "0"}, {}},
+    };
+    for (const Case& c : cases) {
+        const SimRun run = run_sim(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(traced_frames(run), c.frames) << c.args[1] << " frames";
+    }
+}
+
+TEST(SimCommandLine, RoundIsChosenAsTheRoundMenuChoosesIt) {
+    const SimRun run = run_sim({"--round", "5", "--frames", "1"});
+    ASSERT_EQ(run.trace.size(), 1u);
+    EXPECT_EQ(json_text(run.trace[0], "title"), "Bublarium 2020      Runda: 5               ->44");
+    EXPECT_EQ(json_int(run.trace[0], "wyj_e"), 5);
+    EXPECT_EQ(json_int(run.trace[0], "kul_do_opadania"), 3);
+}
+
+}  // namespace
+}  // namespace bublarium::testing
