@@ -54,16 +54,6 @@ void Canvas::paint(const Mask& mask, int left, int top, const Paint& paint, floa
   }
 }
 
-void Canvas::draw(const Canvas& picture, int left, int top) {
-  for (int py = 0; py < picture.height_; ++py) {
-    for (int px = 0; px < picture.width_; ++px) {
-      const int x = left + px;
-      const int y = top + py;
-      if (x >= 0 && y >= 0 && x < width_ && y < height_) blend(x, y, picture.at(px, py), 1.0f);
-    }
-  }
-}
-
 Canvas Canvas::cropped(int left, int top, int width, int height) const {
   Canvas out(width, height);
   for (int y = 0; y < height; ++y)

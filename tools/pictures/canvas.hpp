@@ -1,4 +1,4 @@
-// An RGBA picture in floats with anti-aliased painting of shapes, masks and other pictures.
+// An RGBA picture in floats with anti-aliased painting of shapes and masks.
 #pragma once
 
 #include <vector>
@@ -29,7 +29,6 @@ class Canvas {
 
   void paint(const Field& shape, const Paint& paint, float opacity = 1.0f);
   void paint(const Mask& mask, int left, int top, const Paint& paint, float opacity = 1.0f);
-  void draw(const Canvas& picture, int left, int top);
   Canvas cropped(int left, int top, int width, int height) const;
   // Opaque pictures are for BMP files, which keep no alpha.
   sf::Image image(bool opaque) const;

@@ -21,6 +21,10 @@ Vec turned(Vec v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+Field everywhere() {
+  return [](Vec) { return -1.0e6f; };
+}
+
 Field circle(Vec centre, float radius) {
   return [=](Vec p) { return length(p - centre) - radius; };
 }

@@ -21,6 +21,8 @@ Vec turned(Vec v, float degrees);
 
 using Field = std::function<float(Vec)>;
 
+// The whole picture, for backgrounds and overlays.
+Field everywhere();
 Field circle(Vec centre, float radius);
 Field ellipse(Vec centre, float radius_x, float radius_y);
 Field box(Vec centre, Vec half_size, float corner_radius);

@@ -21,4 +21,15 @@ int write(Canvas& canvas, const TextRaster& font, const std::string& text, const
   return label.advance;
 }
 
+void write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Span>& spans, Lettering style, float x,
+                   float baseline) {
+  int width = 0;
+  for (const Span& span : spans) width += font.render(span.text, style.size).advance;
+  float pen = x - static_cast<float>(width) / 2.0f;
+  for (const Span& span : spans) {
+    style.fill = span.fill;
+    pen += static_cast<float>(write(canvas, font, span.text, style, pen, baseline));
+  }
+}
+
 }  // namespace bublarium::pictures

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "canvas.hpp"
 #include "text_raster.hpp"
@@ -22,5 +23,15 @@ enum class Align { left, centre };
 // Writes one line with its baseline at `baseline`; returns the pen advance in pixels.
 int write(Canvas& canvas, const TextRaster& font, const std::string& text, const Lettering& style, float x,
           float baseline, Align align = Align::left);
+
+// A piece of a line with its own fill, such as a key name within a hint.
+struct Span {
+  std::string text;
+  Paint fill;
+};
+
+// Writes the spans one after another as one line centred on x.
+void write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Span>& spans, Lettering style, float x,
+                   float baseline);
 
 }  // namespace bublarium::pictures
