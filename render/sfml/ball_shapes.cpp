@@ -1,0 +1,37 @@
+#include "render/sfml/ball_shapes.hpp"
+
+#include "render/ball_look.hpp"
+#include "render/sfml/assets.hpp"
+
+namespace bublarium {
+namespace {
+
+sf::Color fill_colour(Tint tint) {
+    switch (tint) {
+        case Tint::White: return sf::Color::White;
+        case Tint::Green: return sf::Color::Green;
+        case Tint::Yellow: return sf::Color::Yellow;
+        case Tint::Red: return sf::Color::Red;
+        case Tint::Blue: return sf::Color::Blue;
+        case Tint::Cyan: return sf::Color::Cyan;
+    }
+    return sf::Color::White;
+}
+
+}  // namespace
+
+BallPainter::BallPainter(const Assets& assets) : assets_(assets), kolo_(12, 6) {}
+
+void BallPainter::draw(sf::RenderTarget& okno, const BallShape& shape) {
+    kolo_.setRadius(shape.radius);
+    kolo_.setOrigin(shape.origin_x, shape.origin_y);
+    kolo_.setPosition(shape.x, shape.y);
+    // Resetting the texture rectangle makes it cover the whole picture, as it does on a fresh shape.
+    kolo_.setTexture(ball_texture(assets_, shape.picture), true);
+    kolo_.setFillColor(fill_colour(shape.tint));
+    kolo_.setOutlineColor(shape.outline ? sf::Color::Black : sf::Color::White);
+    kolo_.setOutlineThickness(shape.outline ? 3 : 0);
+    okno.draw(kolo_);
+}
+
+}  // namespace bublarium

@@ -1,0 +1,14 @@
+// The scene pass: everything of a frame but the balls, drawn from the game state.
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+namespace bublarium {
+
+struct State;
+struct SceneObjects;
+struct HudTexts;
+
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s);
+
+}  // namespace bublarium

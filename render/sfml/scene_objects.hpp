@@ -1,0 +1,32 @@
+// The fixed drawables of the game window: sprites, bars, the cannon and the aim-guide line.
+#pragma once
+
+#include <array>
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+namespace bublarium {
+
+struct State;
+struct Assets;
+
+struct SceneObjects {
+    sf::Sprite zderzenie;
+    sf::Sprite tlo;
+    sf::Sprite bela;
+    std::array<sf::Sprite, 5> trojkat;  // trojkat1 .. trojkat5
+    sf::RectangleShape rectanglex;
+    sf::RectangleShape rectangley;
+    sf::RectangleShape belka2;
+    sf::CircleShape circle0;
+    sf::VertexArray line;
+};
+
+// Everything but the cannon, which needs the cannon slot placed by the opened window.
+void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& s);
+void make_cannon(SceneObjects& scene, const Assets& assets, const State& s);
+
+}  // namespace bublarium

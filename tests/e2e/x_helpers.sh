@@ -1,0 +1,82 @@
+# shellcheck shell=bash
+# Sourced by the window tests: a virtual X display on a free number, and small steps to drive windows.
+
+# Also used inside command substitutions, so the message goes to the error output.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY; sets xvfb_pid.
+start_xvfb() {
+    local log_folder=$1 number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3>"$number_file" 2>"$log_folder/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$number_file" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb stopped: $(tail -3 "$log_folder/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$number_file" ] || fail "Xvfb gave no display number"
+    DISPLAY=":$(tr -d '\n' <"$number_file")"
+    export DISPLAY
+    rm -f "$number_file"
+}
+
+# Prints the id of the window whose title is exactly TITLE, waiting up to SECONDS; empty when none.
+find_window() {
+    local title=$1 seconds=$2 id pattern
+    pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --name "$pattern" 2>/dev/null | head -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
+# Gives WINDOW the keyboard and presses KEY (an X key name such as Return or p).
+press() {
+    local window=$1 key=$2
+    xdotool windowfocus --sync "$window"
+    xdotool key "$key"
+}
+
+screenshot() {
+    local window=$1 file=$2
+    import -window "$window" "$file" || fail "cannot take the screenshot $file"
+}
+
+# Number of pixels that differ between two pictures of the same size.
+pixels_differing() {
+    local count
+    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [[ "$count" =~ ^[0-9]+$ ]] || fail "cannot compare $1 with $2: $count"
+    echo "$count"
+}
+
+# Waits up to SECONDS for process PID, a child of this shell, to end; sets status to its exit status,
+# or to "running" when it has not ended.
+# shellcheck disable=SC2034  # status is read by the scripts that source this file
+wait_exit() {
+    local pid=$1 seconds=$2
+    status=running
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+}
