@@ -1,0 +1,118 @@
+#include "menus/main_menu.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/state.hpp"
+#include "menus/menu_screen.hpp"
+#include "menus/progress_file.hpp"
+
+namespace bublarium {
+namespace {
+
+constexpr int entry_count = 5;
+constexpr int exit_entry = 5;
+
+struct MainMenu {
+    State& s;
+    MenuScreen& screen;
+    const std::string& progress_path;
+    int menu_wybor = 1;
+    bool legenda = false;
+
+    MainMenuEnd to_round_menu() {
+        screen.close_window();
+        return MainMenuEnd::round_menu;
+    }
+
+    MainMenuEnd end_process() {
+        screen.end_process(1);
+        return MainMenuEnd::process_end;
+    }
+
+    // Enter on the highlighted entry; nothing while the menu stays open.
+    std::optional<MainMenuEnd> enter() {
+        switch (menu_wybor) {
+            case 1:
+                if (s.kontynuacja) {
+                    s.kontynuacja = false;
+                    screen.close_window();
+                    return MainMenuEnd::closed;
+                }
+                return to_round_menu();
+            case 2:
+                s.kontynuacja = false;
+                return to_round_menu();
+            case 3:
+                std::fill(s.wybor_lvl.begin() + 2, s.wybor_lvl.end(), false);
+                s.kontynuacja = false;
+                return to_round_menu();
+            case 4:
+                legenda = true;
+                return std::nullopt;
+            default:
+                save_progress(progress_path, s.wybor_lvl);
+                return end_process();
+        }
+    }
+
+    std::optional<MainMenuEnd> escape() {
+        if (legenda) {
+            legenda = false;
+        } else if (menu_wybor == exit_entry) {
+            return end_process();
+        } else {
+            menu_wybor = exit_entry;
+        }
+        return std::nullopt;
+    }
+
+    // The end of the menu, or nothing when the key leaves it open.
+    std::optional<MainMenuEnd> press(MenuKey key) {
+        switch (key) {
+            case MenuKey::F:
+                std::fill(s.wybor_lvl.begin() + 1, s.wybor_lvl.end(), true);
+                return to_round_menu();
+            case MenuKey::Escape: return escape();
+            case MenuKey::Enter: return enter();
+            case MenuKey::Down:
+                menu_wybor += 1;
+                if (menu_wybor > entry_count) {
+                    menu_wybor = 1;
+                }
+                return std::nullopt;
+            case MenuKey::Up:
+                menu_wybor -= 1;
+                if (menu_wybor <= 0) {
+                    menu_wybor = entry_count;
+                }
+                return std::nullopt;
+            default: return std::nullopt;
+        }
+    }
+};
+
+}  // namespace
+
+MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const std::string& progress_path) {
+    MainMenu menu{s, screen, progress_path};
+    screen.open_main_menu();
+    while (screen.window_open()) {
+        MenuEvent zdarzenie;
+        while (screen.poll_event(zdarzenie)) {
+            if (zdarzenie.type == MenuEventType::Closed) {
+                screen.close_window();
+            } else if (zdarzenie.type == MenuEventType::KeyPressed) {
+                if (const std::optional<MainMenuEnd> end = menu.press(zdarzenie.key)) {
+                    return *end;
+                }
+            }
+        }
+        if (screen.window_open()) {
+            screen.draw_main_menu(menu.menu_wybor, menu.legenda);
+        }
+    }
+    return MainMenuEnd::closed;
+}
+
+}  // namespace bublarium

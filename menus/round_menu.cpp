@@ -1,0 +1,71 @@
+#include "menus/round_menu.hpp"
+
+#include <algorithm>
+
+#include "core/state.hpp"
+#include "menus/menu_screen.hpp"
+#include "menus/progress_file.hpp"
+#include "menus/wheel.hpp"
+
+namespace bublarium {
+namespace {
+
+// `wyj_e` is 25 after round 24 was won, until the wheel selects again: no round to start.
+bool startable(const State& s) {
+    return s.wyj_e >= 1 && s.wyj_e <= round_count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e];
+}
+
+void finish_frame(State& s, Wheel& wheel) {
+    animate_wheel(s);
+    select_round(s, wheel);
+}
+
+}  // namespace
+
+RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& progress_path) {
+    screen.open_round_menu();
+    start_wheel(s);
+    save_progress(progress_path, s.wybor_lvl);
+    Wheel wheel;
+    while (screen.window_open()) {
+        MenuEvent zdarzenie;
+        while (screen.poll_event(zdarzenie)) {
+            if (zdarzenie.type == MenuEventType::Closed) {
+                screen.close_window();
+                continue;
+            }
+            if (zdarzenie.type != MenuEventType::KeyPressed) {
+                continue;
+            }
+            if (zdarzenie.key == MenuKey::F) {
+                std::fill(s.wybor_lvl.begin() + 1, s.wybor_lvl.end(), true);
+            }
+            switch (zdarzenie.key) {
+                case MenuKey::Escape: screen.close_window(); return RoundMenuEnd::main_menu;
+                case MenuKey::Enter:
+                    if (startable(s)) {
+                        s.pierwszy = true;
+                        s.zmiana_tytulu = true;
+                        return RoundMenuEnd::left;
+                    }
+                    break;
+                case MenuKey::Right: turn_right(s); break;
+                case MenuKey::Left: turn_left(s); break;
+                default: break;
+            }
+        }
+        // Also on a window closed in this frame: the wheel state moves on, nothing is shown.
+        finish_frame(s, wheel);
+        if (screen.window_open()) {
+            screen.draw_round_menu(wheel);
+        }
+    }
+    return RoundMenuEnd::left;
+}
+
+void round_menu_tail(State& s) {
+    Wheel unseen;
+    finish_frame(s, unseen);
+}
+
+}  // namespace bublarium

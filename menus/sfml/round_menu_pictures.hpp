@@ -1,0 +1,27 @@
+// What the round menu draws besides its small circles: the text `runda`, the background, the big circle.
+#pragma once
+
+#include <SFML/Graphics.hpp>
+
+#include "menus/wheel.hpp"
+
+namespace bublarium {
+
+class RoundMenuPictures {
+public:
+    // Loads the font, then the background; failed loads leave them empty.
+    RoundMenuPictures();
+    RoundMenuPictures(const RoundMenuPictures&) = delete;
+    RoundMenuPictures& operator=(const RoundMenuPictures&) = delete;
+
+    void draw(sf::RenderWindow& okno, const Wheel& wheel);
+
+private:
+    sf::Font font;
+    sf::Text runda;
+    sf::Texture tl;
+    sf::Sprite tlo;
+    sf::CircleShape kolo;
+};
+
+}  // namespace bublarium

@@ -1,0 +1,35 @@
+// The round wheel: its animation towards `menu_rotacja` and the round at its top.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/state.hpp"
+
+namespace bublarium {
+
+// One small circle as the selection update left it.
+struct WheelCircle {
+    float rotation = 0;  // degrees, in [0, 360)
+    bool unlocked = false;
+    bool top = false;
+};
+
+struct Wheel {
+    std::array<WheelCircle, round_count> circles{};  // rounds 1..24
+    std::string runda = "Runda: 1";
+};
+
+// `menu_start` = the highest unlocked round; kept when none is unlocked.
+void start_wheel(State& s);
+// Right turns towards the next higher round, Left back; at most four steps ahead of the animation.
+void turn_right(State& s);
+void turn_left(State& s);
+// Moves `menu_pos` one tenth towards `menu_rotacja`.
+void animate_wheel(State& s);
+// Rotation of round n's circle, normalised into [0, 360) as the window library does it.
+float circle_rotation(const State& s, int n);
+// Rewrites `lvl` for the round at the top and, when there is one, `wyj_e` and the text.
+void select_round(State& s, Wheel& wheel);
+
+}  // namespace bublarium

@@ -1,0 +1,154 @@
+// A progress file in a temporary folder and a scripted menu screen, for the tests of the menus.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "menus/menu_screen.hpp"
+
+namespace bublarium::testing {
+
+class ProgressFile {
+public:
+    explicit ProgressFile(const std::string& content = "")
+        : path_((std::filesystem::temp_directory_path() /
+                 ("bublarium-liczby-" + std::to_string(::getpid()) + "-" + std::to_string(next_id()) + ".txt"))
+                    .string()) {
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~ProgressFile() { std::filesystem::remove(path_); }
+    ProgressFile(const ProgressFile&) = delete;
+    ProgressFile& operator=(const ProgressFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    bool exists() const { return std::filesystem::exists(path_); }
+    std::string content() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    static int next_id() {
+        static int id = 0;
+        return ++id;
+    }
+    std::string path_;
+};
+
+// The file as the game writes it, from 24 characters '1' or '0'.
+inline std::string written_form(const std::string& flags) {
+    std::string text;
+    for (char flag : flags) {
+        text += flag;
+        text += ' ';
+    }
+    return text;
+}
+
+// Plays a script of frames, each a list of events; a window whose script has run out is closed.
+// A frame ends when it is drawn or its window closes.
+class FakeMenuScreen : public MenuScreen {
+public:
+    struct MainFrame {
+        int menu_wybor;
+        bool legenda;
+    };
+
+    std::deque<std::vector<MenuEvent>> frames;
+    std::vector<char> opened;  // 'M' main menu, 'R' round menu, in order
+    std::vector<MainFrame> main_frames;
+    std::vector<Wheel> round_frames;
+    std::optional<int> exit_status;
+
+    FakeMenuScreen& press(std::vector<MenuKey> keys) {
+        std::vector<MenuEvent> frame;
+        for (MenuKey key : keys) {
+            frame.push_back({MenuEventType::KeyPressed, key});
+        }
+        frames.push_back(frame);
+        return *this;
+    }
+    FakeMenuScreen& idle(int count) {
+        frames.insert(frames.end(), count, std::vector<MenuEvent>{});
+        return *this;
+    }
+
+    // How far apart the stack frames that polled events lay: it grows with every nested menu call.
+    std::uintptr_t stack_spread() const { return highest - lowest; }
+
+    void open_main_menu() override { open('M'); }
+    void open_round_menu() override { open('R'); }
+    bool poll_event(MenuEvent& event) override {
+        note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+        if (!is_open) {
+            return false;
+        }
+        if (frames.empty()) {
+            event = {MenuEventType::Closed, MenuKey::Other};
+            return true;
+        }
+        if (frames.front().empty()) {
+            return false;
+        }
+        event = frames.front().front();
+        frames.front().erase(frames.front().begin());
+        return true;
+    }
+    void close_window() override {
+        is_open = false;
+        end_frame();
+    }
+    bool window_open() const override { return is_open; }
+    void draw_main_menu(int menu_wybor, bool legenda) override {
+        main_frames.push_back({menu_wybor, legenda});
+        end_frame();
+    }
+    void draw_round_menu(const Wheel& wheel) override {
+        round_frames.push_back(wheel);
+        end_frame();
+    }
+    void end_process(int status) override { exit_status = status; }
+
+private:
+    void open(char menu) {
+        EXPECT_FALSE(is_open) << "a menu window opened while another was open";
+        opened.push_back(menu);
+        is_open = true;
+    }
+    void end_frame() {
+        if (!frames.empty()) {
+            frames.pop_front();
+        }
+    }
+    void note_stack(std::uintptr_t address) {
+        lowest = std::min(lowest, address);
+        highest = std::max(highest, address);
+    }
+
+    bool is_open = false;
+    std::uintptr_t lowest = UINTPTR_MAX;
+    std::uintptr_t highest = 0;
+};
+
+// The round at the top of a drawn wheel, 0 when none is.
+inline int top_round(const Wheel& wheel) {
+    for (int n = 1; n <= static_cast<int>(wheel.circles.size()); ++n) {
+        if (wheel.circles[n - 1].top) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+}  // namespace bublarium::testing

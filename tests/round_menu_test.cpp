@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/state.hpp"
+#include "menu_fixture.hpp"
+#include "menus/funkcje.hpp"
+
+namespace bublarium {
+namespace {
+
+using testing::FakeMenuScreen;
+using testing::ProgressFile;
+using testing::top_round;
+using testing::written_form;
+using K = MenuKey;
+
+class round_menu : public ::testing::Test {
+protected:
+    State s;
+    const ProgressFile file;
+    FakeMenuScreen screen;
+
+    void SetUp() override { s.pierwszy = false; }
+    void run() { menu(s, screen, file.path()); }
+    void unlock_up_to(int round) {
+        for (int n = 1; n <= round; ++n) {
+            s.wybor_lvl[n] = true;
+        }
+    }
+    // The rounds that `lvl` selects, in order.
+    std::vector<int> selected() const {
+        std::vector<int> rounds;
+        for (int n = 1; n <= round_count; ++n) {
+            if (s.lvl[n]) {
+                rounds.push_back(n);
+            }
+        }
+        return rounds;
+    }
+    const Wheel& frame(std::size_t index) const { return screen.round_frames.at(index); }
+};
+
+TEST_F(round_menu, first_opening_shows_round_1_at_the_top) {
+    screen.idle(1);
+    run();
+    const Wheel& wheel = frame(0);
+    EXPECT_EQ(top_round(wheel), 1);
+    EXPECT_EQ(wheel.runda, "Runda: 1");
+    EXPECT_FLOAT_EQ(wheel.circles[0].rotation, 45);
+    EXPECT_FLOAT_EQ(wheel.circles[23].rotation, 30);
+    EXPECT_TRUE(wheel.circles[0].unlocked);
+    EXPECT_FALSE(wheel.circles[1].unlocked);
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    EXPECT_EQ(s.wyj_e, 1);
+}
+
+TEST_F(round_menu, an_untouched_wheel_opens_on_the_newly_unlocked_round) {
+    screen.idle(1);
+    run();
+    s.wybor_lvl[2] = true;
+    screen.idle(1);
+    run();
+    EXPECT_EQ(top_round(screen.round_frames.back()), 2);
+    EXPECT_EQ(screen.round_frames.back().runda, "Runda: 2");
+}
+
+TEST_F(round_menu, one_right_brings_the_next_round_after_10_frames) {
+    // Round 24 at the top, every round unlocked: Enter while the wheel moves must not start round 24.
+    unlock_up_to(24);
+    screen.idle(1).press({K::Right}).idle(4).press({K::Enter}).idle(4);
+    run();
+    ASSERT_EQ(screen.round_frames.size(), 11u);
+    EXPECT_EQ(top_round(frame(0)), 24);
+    for (std::size_t i = 1; i < 10; ++i) {
+        EXPECT_EQ(top_round(frame(i)), 0) << "frame " << i;
+        EXPECT_EQ(frame(i).runda, "Runda: 24") << "frame " << i;
+    }
+    EXPECT_FALSE(s.pierwszy);
+    EXPECT_EQ(top_round(frame(10)), 1);
+    EXPECT_EQ(frame(10).runda, "Runda: 1");
+}
+
+TEST_F(round_menu, six_rights_in_one_frame_queue_four_steps) {
+    unlock_up_to(24);
+    screen.press(std::vector<MenuKey>(6, K::Right)).idle(40);
+    run();
+    EXPECT_EQ(s.menu_rotacja, -4);
+    EXPECT_EQ(top_round(frame(39)), 4);
+    EXPECT_EQ(top_round(frame(40)), 4);
+}
+
+struct WrapCase {
+    int unlocked_up_to;
+    MenuKey key;
+    int top;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << "unlocked_up_to_" << c.unlocked_up_to << (c.key == MenuKey::Right ? "_right" : "_left");
+}
+
+class round_menu_wrap : public round_menu, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(round_menu_wrap, the_wheel_has_no_ends) {
+    unlock_up_to(GetParam().unlocked_up_to);
+    screen.press({GetParam().key}).idle(9);
+    run();
+    EXPECT_EQ(top_round(frame(9)), GetParam().top);
+    EXPECT_EQ(selected(), std::vector<int>{GetParam().top});
+}
+
+INSTANTIATE_TEST_SUITE_P(round_menu, round_menu_wrap,
+                         ::testing::Values(WrapCase{24, K::Right, 1}, WrapCase{1, K::Left, 24}, WrapCase{5, K::Left, 4}));
+
+TEST_F(round_menu, enter_on_a_locked_round_does_nothing_until_f_unlocks_it) {
+    screen.press({K::Right}).idle(9).press({K::Enter}).press({K::F}).press({K::Enter});
+    run();
+    ASSERT_EQ(screen.round_frames.size(), 12u);
+    EXPECT_EQ(top_round(frame(10)), 2);
+    EXPECT_FALSE(frame(10).circles[1].unlocked);
+    for (const WheelCircle& circle : frame(11).circles) {
+        EXPECT_TRUE(circle.unlocked);
+    }
+    EXPECT_TRUE(s.pierwszy);
+    EXPECT_TRUE(s.zmiana_tytulu);
+    EXPECT_EQ(s.wyj_e, 2);
+}
+
+TEST_F(round_menu, enter_before_the_first_selection_after_round_24_does_nothing) {
+    unlock_up_to(24);
+    s.wyj_e = 25;
+    screen.press({K::Enter});
+    run();
+    EXPECT_FALSE(s.pierwszy);
+    EXPECT_EQ(s.wyj_e, 24);
+}
+
+TEST_F(round_menu, saves_the_flags_when_it_opens) {
+    unlock_up_to(3);
+    screen.press({K::F});
+    run();
+    EXPECT_EQ(file.content(), written_form("111000000000000000000000"));
+}
+
+TEST_F(round_menu, closing_leaves_the_round_at_the_top_selected) {
+    unlock_up_to(3);
+    screen.press({K::Left}).idle(9);
+    run();
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    EXPECT_EQ(s.wyj_e, 2);
+    EXPECT_FALSE(s.pierwszy);
+}
+
+TEST_F(round_menu, escape_finishes_its_frame_once_the_main_menu_is_over) {
+    // Three round menus left with Escape, the main menus between them left with entry 1;
+    // the last main menu is closed. Each round menu then moves the wheel one tenth, unseen.
+    screen.press({K::Right, K::Escape}).press({K::Enter}).press({K::Escape}).press({K::Enter}).press({K::Escape});
+    run();
+    EXPECT_EQ(screen.opened, (std::vector<char>{'R', 'M', 'R', 'M', 'R', 'M'}));
+    EXPECT_TRUE(screen.round_frames.empty());
+    EXPECT_EQ(s.menu_pos, static_cast<float>(-0.3));
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(s.wyj_e, 0);
+}
+
+TEST_F(round_menu, a_round_started_from_a_nested_round_menu_stays_selected) {
+    unlock_up_to(24);
+    screen.press({K::Escape}).press({K::Enter}).press({K::Right}).idle(9).press({K::Enter});
+    run();
+    EXPECT_EQ(screen.opened, (std::vector<char>{'R', 'M', 'R'}));
+    EXPECT_TRUE(s.pierwszy);
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    EXPECT_EQ(s.wyj_e, 1);
+}
+
+TEST_F(round_menu, a_thousand_switches_keep_the_stack_flat) {
+    screen.press({K::Right, K::Escape});
+    for (int i = 0; i < 1000; ++i) {
+        screen.press({K::Down, K::Enter}).press({K::Right, K::Escape});
+    }
+    run();
+    EXPECT_EQ(screen.opened.size(), 2002u);
+    EXPECT_LT(screen.stack_spread(), 1024u);
+    // The queued steps: at most four, all carried out by the unseen frame ends.
+    EXPECT_EQ(s.menu_rotacja, -4);
+    EXPECT_EQ(s.menu_pos, -4);
+    EXPECT_EQ(selected(), std::vector<int>{5});
+}
+
+}  // namespace
+}  // namespace bublarium
