@@ -60,7 +60,8 @@ void dump_group_marks(const State& s, std::ostream& out) {
 
 void handle_events(State& s, Host& host) {
     Event event;
-    while (host.poll_event(event)) {
+    // A closed window reports nothing more: events queued behind the close are dropped.
+    while (host.window_open() && host.poll_event(event)) {
         switch (event.type) {
             case EventType::Closed: host.close_window(); break;
             case EventType::MouseMoved: s.bezczynny = 0; break;

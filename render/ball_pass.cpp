@@ -1,5 +1,6 @@
 #include "render/ball_pass.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/distance.hpp"
@@ -50,7 +51,8 @@ void ball_pass(State& s, Host& host) {
     // The loaded ball is shown as the shot, not in its own slot.
     s.kula[s.k] = false;
     pass_slot(s, host, shot_slot);
-    for (int i = s.k + 1; i >= 1; --i) {
+    // The shot slot comes first and only once, even when the next slot would reach it.
+    for (int i = std::min(s.k + 1, shot_slot - 1); i >= 1; --i) {
         pass_slot(s, host, i);
     }
     s.kula[s.k] = true;
