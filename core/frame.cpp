@@ -10,11 +10,9 @@
 #include "render/ball_pass.hpp"
 #include "render/hud.hpp"
 #include "resolution/connectivity.hpp"
-#include "resolution/group_marking.hpp"
 #include "resolution/landing.hpp"
 #include "resolution/round_end.hpp"
 #include "resolution/special_balls.hpp"
-#include "shooting/aim_guide.hpp"
 #include "shooting/aiming.hpp"
 #include "shooting/flight.hpp"
 
@@ -39,14 +37,14 @@ void count_idle_frames(State& s) {
     }
 }
 
-void board_resolution(State& s, Host& host) {
+void board_resolution(State& s, Host& host, const BoardScans& scans) {
     knock_off(s);
     if (s.przenikanie && s.y[shot_slot] <= static_cast<float>(s.poz_belki)) {
-        ceiling_pass(s);
+        scans.ceiling_pass(s);
     }
-    mark_refresh(s);
-    if (landing_scan(s) && s.kolizja) {
-        connectivity_pass(s);
+    scans.mark_refresh(s);
+    if (landing_scan(s, scans) && s.kolizja) {
+        scans.connectivity_pass(s);
     }
     loosening(s);
     const std::string title = round_end(s, host.console());
@@ -56,15 +54,15 @@ void board_resolution(State& s, Host& host) {
     question_colour(s);
 }
 
-void update_phases(State& s, Host& host) {
+void update_phases(State& s, Host& host, const BoardScans& scans) {
     count_idle_frames(s);
     const MousePosition mouse = host.mouse();
     aim(s, mouse.x, mouse.y);
     ceiling_descent(s);
     shot_flight(s);
     take_hud_numbers(s);
-    aim_guide(s);
-    board_resolution(s, host);
+    scans.aim_guide(s);
+    board_resolution(s, host, scans);
 }
 
 void scene_pass(State& s, Host& host) {
@@ -89,7 +87,7 @@ void place_cannon(State& s, int window_width) {
     s.belka_y = static_cast<float>(s.poz_belki);
 }
 
-void frame(State& s, Host& host) {
+void frame(State& s, Host& host, const BoardScans& scans) {
     if (s.pierwszy) {
         reset(s);
         wall(s);
@@ -110,7 +108,7 @@ void frame(State& s, Host& host) {
         s.zmiana_tytulu = false;
     }
     if (!s.pause) {
-        update_phases(s, host);
+        update_phases(s, host, scans);
     }
     handle_events(s, host);
     scene_pass(s, host);

@@ -1,12 +1,15 @@
 // One frame of the game loop: round build, round transitions, title, update phases, events and drawing.
 #pragma once
 
+#include "resolution/board_scans.hpp"
+
 namespace bublarium {
 
 struct State;
 class Host;
 
-void frame(State& s, Host& host);
+// The board scans are the game's own unless a test or benchmark compares them with others.
+void frame(State& s, Host& host, const BoardScans& scans = neighbour_scans());
 
 // Whether this frame would open the round menu after an acknowledged and waited-out win or loss.
 bool round_menu_due(const State& s);

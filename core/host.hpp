@@ -41,6 +41,8 @@ public:
     virtual void round_menu(State& state) = 0;
 
     // Drawing: the scene pass, then one call per shown ball, then the frame is shown.
+    // False where nothing is shown (the simulator): the ball pass then only makes its state changes.
+    virtual bool shows_balls() const = 0;
     virtual void draw_scene(const State& state) = 0;
     virtual void draw_ball(const BallShape& shape) = 0;
     virtual void present() = 0;

@@ -13,15 +13,17 @@ namespace bublarium {
 namespace {
 
 // After a long idle time the balls near the predicted landing point shake to hint at it.
-void idle_hint(State& s, int i, BallShape& shape) {
-    if (s.bezczynny > 300) {
-        s.bezczynny = 190;
-    }
+void idle_hint(const State& s, int i, BallShape& shape) {
     if (s.bezczynny > 270 && i < s.k &&
         distance(s.pozx[9], s.pozy[9], s.x[i], s.y[i]) <= static_cast<float>(4 * s.r[1])) {
         shape.x = static_cast<float>(s.x[i] + std::sin(20 * s.bezczynny));
         shape.y = static_cast<float>(s.y[i] + std::cos(20 * s.bezczynny));
     }
+}
+
+bool at_rest(const State& s, int i) {
+    return s.parowanie[i] != 3 && s.parowanie[i] != 4 && s.laczenie[i] != 1 && s.laczenie[i] != 2 &&
+           has_valid_look(s, i);
 }
 
 void pass_slot(State& s, Host& host, int i) {
@@ -50,10 +52,21 @@ void pass_slot(State& s, Host& host, int i) {
 void ball_pass(State& s, Host& host) {
     // The loaded ball is shown as the shot, not in its own slot.
     s.kula[s.k] = false;
-    pass_slot(s, host, shot_slot);
+    // Idle counts above 300 start the hint cycle again.
+    if (s.bezczynny > 300) {
+        s.bezczynny = 190;
+    }
+    // Where nothing is shown, a ball at rest with a valid look changes nothing in the pass.
+    const bool shown = host.shows_balls();
+    const auto visit = [&](int i) {
+        if (shown || !at_rest(s, i)) {
+            pass_slot(s, host, i);
+        }
+    };
+    visit(shot_slot);
     // The shot slot comes first and only once, even when the next slot would reach it.
     for (int i = std::min(s.k + 1, shot_slot - 1); i >= 1; --i) {
-        pass_slot(s, host, i);
+        visit(i);
     }
     s.kula[s.k] = true;
 }

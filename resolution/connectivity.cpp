@@ -2,6 +2,7 @@
 
 #include "core/distance.hpp"
 #include "core/state.hpp"
+#include "resolution/neighbour_grid.hpp"
 
 namespace bublarium {
 namespace {
@@ -11,20 +12,26 @@ bool in_anchor_band(const State& s, int i) {
 }
 
 // The pass count is part of the rules: a hold that must travel against the slot order
-// more often than `passes` allows stays unreached.
+// more often than `passes` allows stays unreached. A pass that reaches nothing new leaves
+// the next one nothing to do.
 void spread_hold(State& s, int passes, bool keep_falling) {
     const float reach = static_cast<float>(2 * (s.r[1] + 1));
-    for (int pass = 0; pass < passes; ++pass) {
+    NeighbourGrid grid;
+    grid.build(s, s.k);
+    bool reached_more = true;
+    for (int pass = 0; pass < passes && reached_more; ++pass) {
+        reached_more = false;
         for (int m = 1; m < s.k; ++m) {
             if (s.laczenie[m] != 3 || s.parowanie[m] > 2) {
                 continue;
             }
-            for (int p = 1; p < s.k; ++p) {
-                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 30 && s.parowanie[p] <= 2 &&
-                    !(keep_falling && s.laczenie[p] == 1)) {
+            grid.for_each_near(s.x[m], s.y[m], reach, [&](int p) {
+                if (p != m && s.laczenie[p] != 3 && slot_distance(s, m, p) <= reach && s.x[p] > 30 &&
+                    s.parowanie[p] <= 2 && !(keep_falling && s.laczenie[p] == 1)) {
                     s.laczenie[p] = 3;
+                    reached_more = true;
                 }
-            }
+            });
         }
     }
 }

@@ -1,7 +1,11 @@
 #include "resolution/group_marking.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "core/distance.hpp"
 #include "core/state.hpp"
+#include "resolution/neighbour_grid.hpp"
 
 namespace bublarium {
 namespace {
@@ -23,31 +27,63 @@ void mark_refresh(State& s) {
     }
     s.aktualizacja_parowania = false;
     const float reach = static_cast<float>(2 * s.r[1] + 7);
+    NeighbourGrid grid;
+    grid.build(s, s.k);
+    std::array<int, slot_count> touching;
     for (int i = 1; i < s.k; ++i) {
-        for (int j = i + 1; j < s.k; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.parowanie[i] <= 2 && s.parowanie[j] <= 2) {
+        // Every slot after i is tested in order: a slot beyond reach fails the pair test and
+        // clears the mark of i again, so only the latest pair of i keeps it. Runs of such
+        // slots between the touching ones act once.
+        const auto clear_i = [&s, i] {
+            if (s.parowanie[i] <= 3) {
+                s.parowanie[i] = 0;
+            }
+        };
+        int count = 0;
+        grid.for_each_near(s.x[i], s.y[i], reach, [&](int j) {
+            if (j > i && slot_distance(s, i, j) <= reach) {
+                touching[count++] = j;
+            }
+        });
+        std::sort(touching.begin(), touching.begin() + count);
+        int previous = i;
+        for (int n = 0; n < count; ++n) {
+            const int j = touching[n];
+            if (j > previous + 1) {
+                clear_i();
+            }
+            if (s.x[i] > 30 && s.parowanie[i] <= 2 && s.parowanie[j] <= 2) {
                 if (matchable_pair(s, i, j)) {
                     s.parowanie[i] = 2;
                     s.parowanie[j] = 2;
                 }
-            } else if (s.parowanie[i] <= 3) {
-                // Every failing pair clears i again: only the latest pair of i keeps the mark.
-                s.parowanie[i] = 0;
+            } else {
+                clear_i();
             }
+            previous = j;
+        }
+        if (previous < s.k - 1) {
+            clear_i();
         }
     }
 }
 
 void landing_repair(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
+    NeighbourGrid grid;
+    grid.build(s, s.k);
+    // Marks only ever become 2 here, so the order of the pairs does not matter.
     for (int m = 1; m < s.k; ++m) {
-        for (int n = m + 1; n < s.k; ++n) {
-            if (slot_distance(s, m, n) <= reach && s.x[m] > 30 && s.y[m] > 0 && s.parowanie[n] <= 3 &&
-                s.parowanie[m] <= 3 && matchable_pair(s, m, n)) {
+        if (!(s.x[m] > 30 && s.y[m] > 0)) {
+            continue;
+        }
+        grid.for_each_near(s.x[m], s.y[m], reach, [&](int n) {
+            if (n > m && slot_distance(s, m, n) <= reach && s.parowanie[n] <= 3 && s.parowanie[m] <= 3 &&
+                matchable_pair(s, m, n)) {
                 s.parowanie[m] = 2;
                 s.parowanie[n] = 2;
             }
-        }
+        });
     }
 }
 
@@ -79,18 +115,25 @@ void group_test(State& s) {
 
 void group_flood(State& s) {
     const float reach = static_cast<float>(2 * (s.r[1] + 5));
+    NeighbourGrid grid;
+    grid.build(s, s.k);
     // The pass count is part of the rules: a longer chain of one colour stays unreached.
-    for (int pass = 0; pass < 24; ++pass) {
+    // A pass that dooms nothing leaves the next one nothing to do.
+    bool doomed_more = true;
+    for (int pass = 0; pass < 24 && doomed_more; ++pass) {
+        doomed_more = false;
+        // Sources in slot order: a ball doomed earlier in the pass spreads later in it when its slot is higher.
         for (int m = 1; m < s.k; ++m) {
             if (s.parowanie[m] != 3) {
                 continue;
             }
-            for (int p = 1; p < s.k; ++p) {
+            grid.for_each_near(s.x[m], s.y[m], reach, [&](int p) {
                 if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 0 && s.y[p] > 0 &&
                     s.kolor[p] == s.kolor[m] && groupable(s, p) && s.parowanie[p] <= 2) {
                     s.parowanie[p] = 3;
+                    doomed_more = true;
                 }
-            }
+            });
         }
     }
 }

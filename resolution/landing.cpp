@@ -4,6 +4,7 @@
 
 #include "core/distance.hpp"
 #include "core/state.hpp"
+#include "resolution/board_scans.hpp"
 #include "resolution/group_marking.hpp"
 #include "resolution/special_balls.hpp"
 #include "shooting/flight.hpp"
@@ -12,7 +13,7 @@ namespace bublarium {
 namespace {
 
 // Lands the shot against ball i; returns the reference ball the scan goes on after.
-int land(State& s, int i) {
+int land(State& s, const BoardScans& scans, int i) {
     const int k = s.k;
     s.score += 10;
     s.kolor[k] = s.kolor[shot_slot];
@@ -29,10 +30,10 @@ int land(State& s, int i) {
     s.x[k] = cell.x;
     s.y[k] = cell.y;
 
-    landing_repair(s);
+    scans.landing_repair(s);
     kind_changes(s);
     group_test(s);
-    group_flood(s);
+    scans.group_flood(s);
     kind_cleanup(s);
     s.k += 1;
     shot_to_rest(s);
@@ -73,7 +74,7 @@ Snap snap_to_cell(const State& s, int i, float px, float py, float vy) {
     return {i, x, y};
 }
 
-bool landing_scan(State& s) {
+bool landing_scan(State& s, const BoardScans& scans) {
     if (!s.ruch || s.animacja || s.przenikanie) {
         return false;
     }
@@ -81,7 +82,7 @@ bool landing_scan(State& s) {
     // A landing does not stop the scan: it goes on after the reference ball with the reset shot.
     for (int i = 1; i < s.k; ++i) {
         if (slot_distance(s, shot_slot, i) <= contact && s.laczenie[i] >= 2) {
-            i = land(s, i);
+            i = land(s, scans, i);
         }
     }
     return true;

@@ -10,17 +10,21 @@
 namespace bublarium {
 namespace {
 
-void count_hanging(State& s, std::ostream& console) {
+// Returns whether a hanging ball has come down past the loss line.
+bool count_hanging(State& s, std::ostream& console) {
     s.points = 0;
+    bool past_line = false;
     for (int z = 1; z < s.k; ++z) {
         if (s.laczenie[z] == 3 && s.x[z] > 35) {
             s.points += 1;
+            past_line = past_line || s.y[z] > 272;
             if (s.kolor[z] > s.liczba_kolorow) {
                 s.liczba_kolorow = s.kolor[z];
                 console << s.liczba_kolorow;
             }
         }
     }
+    return past_line;
 }
 
 std::string win(State& s) {
@@ -41,6 +45,7 @@ void keep_colour_on_board(State& s, int slot, bool& found) {
         for (int z = 1; z < s.k; ++z) {
             if (s.laczenie[z] == 3 && s.kolor[z] == s.kolor[slot]) {
                 found = true;
+                break;
             }
         }
         if (!found) {
@@ -61,11 +66,11 @@ void sink_board(State& s) {
     }
 }
 
-void loss_test(State& s) {
-    for (int w = 1; w < s.k; ++w) {
-        if (s.y[w] > 272 && s.laczenie[w] == 3 && s.x[w] > 35 && s.belka_y >= static_cast<float>(s.poz_belki)) {
-            sink_board(s);
-        }
+// Nothing between the count and this test moves a board ball or changes its hold, so the count's
+// finding stands; the board sinks only once a running descent has come to rest.
+void loss_test(State& s, bool past_line) {
+    if (past_line && s.belka_y >= static_cast<float>(s.poz_belki)) {
+        sink_board(s);
     }
     // The slots end one shot before the shot slot: a round that has used them all is lost.
     if (!s.koniec_gry && s.k >= last_loaded_slot) {
@@ -81,7 +86,7 @@ std::string round_end(State& s, std::ostream& console) {
     }
     s.losowanie = false;
     s.losowanie_k = false;
-    count_hanging(s, console);
+    const bool past_line = count_hanging(s, console);
     std::string title;
     if (s.points == 0) {
         title = win(s);
@@ -90,7 +95,7 @@ std::string round_end(State& s, std::ostream& console) {
     keep_colour_on_board(s, shot_slot, s.losowanie);
     s.x[s.k + 1] = 13;
     s.y[s.k + 1] = 330;
-    loss_test(s);
+    loss_test(s, past_line);
     return title;
 }
 

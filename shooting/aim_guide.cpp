@@ -1,97 +1,13 @@
 #include "shooting/aim_guide.hpp"
 
-#include "core/distance.hpp"
-#include "core/state.hpp"
-#include "resolution/landing.hpp"
-#include "shooting/shot_velocity.hpp"
+#include "shooting/aim_trace.hpp"
+#include "shooting/ball_search.hpp"
 
 namespace bublarium {
-namespace {
-
-constexpr int last_point = 9;
-
-void record_point(State& s) {
-    s.pozx[s.c] = s.pozx[0];
-    s.pozy[s.c] = s.pozy[0];
-}
-
-void set_marker(State& s, int x, int y, int rotation) {
-    s.pozycjax[s.c] = x;
-    s.pozycjay[s.c] = y;
-    s.rotacja[s.c] = rotation;
-}
-
-// Index of the first ball the probe touches, or 0.
-int touched_ball(const State& s) {
-    const float contact = static_cast<float>(2 * (s.r[1] - 3));
-    for (int i = 1; i < s.k; ++i) {
-        if (distance(s.pozx[0], s.pozy[0], s.x[i], s.y[i]) <= contact && s.laczenie[i] > 1) {
-            return i;
-        }
-    }
-    return 0;
-}
-
-void predict_landing(State& s, int i, float movey) {
-    const Snap cell = snap_to_cell(s, i, s.pozx[0], s.pozy[0], movey);
-    s.pozx[s.c] = cell.x;
-    s.pozy[s.c] = cell.y;
-    s.pozx[last_point] = cell.x;
-    s.pozy[last_point] = cell.y;
-}
-
-}  // namespace
 
 void aim_guide(State& s) {
-    s.pozx[0] = 175;
-    s.pozy[0] = 330;
-    s.c = 1;
-    const float stanp = s.stan;
-    const Step step = shot_step(stanp, s.s);
-    float movex = step.x;
-    float movey = step.y;
-    for (int n = 1; n <= 7; ++n) {
-        s.pozx[n] = 175;
-        s.pozy[n] = 330;
-    }
-    for (int n = 1; n <= 5; ++n) {
-        s.pozycjax[n] = -50;
-        s.pozycjay[n] = -50;
-    }
-    do {
-        s.pozx[0] += movex;
-        s.pozy[0] += movey;
-        if (s.pozx[0] <= 40 || s.pozx[0] >= 310) {
-            movex = -movex;
-            record_point(s);
-            if (s.pozx[0] <= 40) {
-                set_marker(s, 30, static_cast<int>(s.pozy[0]), 0);
-            } else {
-                set_marker(s, 320, static_cast<int>(s.pozy[0]), 180);
-            }
-            s.c += 1;
-        }
-        if (s.pozy[0] <= s.r[1] + s.poz_belki + 5) {
-            movey = -movey;
-            record_point(s);
-            set_marker(s, static_cast<int>(s.pozx[0]), s.poz_belki + 6, 90);
-            s.c += 1;
-        } else if (s.pozy[0] > 331) {
-            record_point(s);
-            s.pozorna_kolizja = true;
-        }
-        // A step that used up the last path point (a wall and the ceiling at point 8) ends the trace here.
-        if (s.c <= last_point) {
-            const int i = touched_ball(s);
-            if (i != 0) {
-                predict_landing(s, i, movey);
-                s.pozorna_kolizja = true;
-            }
-        }
-    } while (s.pozy[0] < 350 && s.c <= 8 && !s.pozorna_kolizja);
-    s.zderzenie_x = s.pozx[last_point];
-    s.zderzenie_y = s.pozy[last_point];
-    s.pozorna_kolizja = false;
+    BallSearch search(s);
+    trace_aim(s, [&search](float x, float y) { return search.first_touched(x, y); });
 }
 
 }  // namespace bublarium

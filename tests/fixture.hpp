@@ -42,6 +42,7 @@ public:
     void main_menu(State&) override { ++main_menus; }
     void round_menu(State&) override { ++round_menus; }
     void draw_scene(const State&) override { drawn.clear(); }
+    bool shows_balls() const override { return true; }
     void draw_ball(const BallShape& shape) override { drawn.push_back(shape); }
     void present() override {}
 

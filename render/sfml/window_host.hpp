@@ -26,6 +26,7 @@ public:
     void round_menu(State& state) override;
 
     void draw_scene(const State& state) override;
+    bool shows_balls() const override { return true; }
     void draw_ball(const BallShape& shape) override;
     void present() override;
 

@@ -39,6 +39,7 @@ public:
     void main_menu(State&) override {}
     void round_menu(State&) override {}
     void draw_scene(const State& state) override { bublarium::draw_scene(target_, scene_, texts_, state); }
+    bool shows_balls() const override { return true; }
     void draw_ball(const BallShape& shape) override { balls_.draw(target_, shape); }
     void present() override { target_.display(); }
 

@@ -29,6 +29,7 @@ public:
     void round_menu(State& state) override;
 
     void draw_scene(const State&) override {}
+    bool shows_balls() const override { return false; }
     void draw_ball(const BallShape&) override {}
     void present() override {}
 

@@ -1,0 +1,38 @@
+#include "shooting/ball_search.hpp"
+
+#include <limits>
+
+#include "core/distance.hpp"
+
+namespace bublarium {
+
+BallSearch::BallSearch(const State& s)
+    : s_(s),
+      contact_(static_cast<float>(2 * (s.r[1] - 3))),
+      top_(std::numeric_limits<float>::max()), bottom_(std::numeric_limits<float>::lowest()) {
+    for (int i = 1; i < s.k; ++i) {
+        // The probe turns at the side walls before its centre passes x 34.5, so balls left of
+        // x 16 (parked slots, the next ball) are always more than 18 pixels away.
+        if (s.laczenie[i] > 1 && s.x[i] > 16) {
+            touchable_[count_++] = i;
+            top_ = std::min(top_, s.y[i]);
+            bottom_ = std::max(bottom_, s.y[i]);
+        }
+    }
+}
+
+int BallSearch::first_touched_nearby(float x, float y) {
+    if (!filed_) {
+        grid_.build(s_, touchable_.data(), count_);
+        filed_ = true;
+    }
+    int first = 0;
+    grid_.for_each_near(x, y, contact_, [&](int i) {
+        if ((first == 0 || i < first) && distance(x, y, s_.x[i], s_.y[i]) <= contact_) {
+            first = i;
+        }
+    });
+    return first;
+}
+
+}  // namespace bublarium
