@@ -1,0 +1,23 @@
+// The prepared game states that the benchmarks and the frame timing run on.
+#pragma once
+
+#include "core/state.hpp"
+
+namespace bublarium::bench {
+
+// Late in a long round (k = 498): all 138 cells hang with random colours, about a hundred landed
+// balls overlap them, the other higher slots are popped or retired, and a shot rises just below a
+// bottom ball, so that the next frame lands it beside a pair of its colour and a group pops.
+// The landing fills the last loaded slot, so the same frame also ends the round and sinks the board.
+const State& full_board();
+
+// The same board with most balls of one colour and paired, so that the landing dooms a large region.
+const State& flood_board();
+
+// Round 2 as the round menu chooses it, before its first frame.
+State chosen_round_two();
+
+// Round 2 after its first frame with the mouse at (350, 330): every later frame is idle.
+const State& idle_round_two();
+
+}  // namespace bublarium::bench

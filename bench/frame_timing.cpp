@@ -1,0 +1,79 @@
+// bublarium-frame-timing: the real game window (350x350, no frame limit) on the full board at
+// k = 498, with a shot landing every 20 frames; times each whole frame (logic, drawing, display)
+// and prints the worst, the 99th percentile and the mean. Run it in a folder that holds pliki/.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "bench/boards.hpp"
+#include "core/frame.hpp"
+#include "render/sfml/assets.hpp"
+#include "render/sfml/ball_shapes.hpp"
+#include "render/sfml/hud_texts.hpp"
+#include "render/sfml/scene_objects.hpp"
+#include "render/sfml/window_host.hpp"
+
+namespace {
+
+constexpr int landing_every = 20;
+constexpr int timed_frames = 600;
+// One landing cycle first, untimed, so that the drawing surface and the textures are in use.
+constexpr int warm_up_frames = landing_every;
+
+double ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+int main() {
+    using namespace bublarium;
+
+    // The prepared board has its cannon placed for a 350 pixel window already.
+    const State& prepared = bench::full_board();
+    State s = prepared;
+    Assets assets;
+    load_font(assets);
+    HudTexts texts(assets.font);
+    load_textures(assets);
+    SceneObjects scene;
+    make_scene_objects(scene, assets, s);
+
+    // Without a frame rate limit, as SFML opens it.
+    sf::RenderWindow okno(sf::VideoMode(350, 350, 32), "bublarium", sf::Style::Close);
+    make_cannon(scene, assets, s);
+    BallPainter balls(assets);
+    WindowHost host(okno, scene, texts, balls);
+
+    std::vector<double> times;
+    for (int n = 0; n < warm_up_frames + timed_frames && okno.isOpen(); ++n) {
+        // Back to the prepared board: the shot lands in the next frame.
+        if (n % landing_every == 0) {
+            s = prepared;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        frame(s, host);
+        const auto end = std::chrono::steady_clock::now();
+        if (n >= warm_up_frames) {
+            times.push_back(ms(end - start));
+        }
+    }
+    if (times.empty()) {
+        std::fprintf(stderr, "bublarium-frame-timing: the window closed before any frame was timed\n");
+        return 1;
+    }
+    double total = 0;
+    for (double t : times) {
+        total += t;
+    }
+    std::sort(times.begin(), times.end());
+    const std::size_t p99 = (times.size() * 99 + 99) / 100 - 1;
+    std::printf("frames timed: %zu (a shot lands every %d frames, k = 498)\n", times.size(), landing_every);
+    std::printf("worst frame:  %.3f ms\n", times.back());
+    std::printf("99th pct:     %.3f ms\n", times[p99]);
+    std::printf("mean frame:   %.3f ms\n", total / static_cast<double>(times.size()));
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The hosts the benchmarks run frames with: the simulator's, which shows nothing, and one that
+// takes every shown ball, as a window does, without drawing it.
+#pragma once
+
+#include "render/ball_look.hpp"
+#include "tools/sim/sim_host.hpp"
+
+namespace bublarium::bench {
+
+// The simulator's host with the mouse moved to (350, 330) in frame 0.
+inline sim::SimHost idle_host() {
+    sim::ScriptInput mouse;
+    mouse.event.type = EventType::MouseMoved;
+    mouse.mouse = {350, 330};
+    sim::SimHost host({mouse});
+    host.begin_frame(0);
+    return host;
+}
+
+class ShowingHost final : public sim::SimHost {
+public:
+    ShowingHost() : SimHost({}) {}
+
+    bool shows_balls() const override { return true; }
+    void draw_ball(const BallShape& shape) override {
+        ++balls_;
+        radius_sum_ += shape.radius;
+    }
+
+    long long balls() const { return balls_; }
+    // Read by the benchmark, so that making the shapes cannot be left out.
+    float radius_sum() const { return radius_sum_; }
+
+private:
+    long long balls_ = 0;
+    float radius_sum_ = 0;
+};
+
+}  // namespace bublarium::bench

@@ -1,0 +1,32 @@
+// The frame in which a shot lands on the full board at k = 498 and a group pops.
+#include <benchmark/benchmark.h>
+
+#include "bench/boards.hpp"
+#include "bench/both_scans.hpp"
+#include "bench/hosts.hpp"
+#include "core/frame.hpp"
+
+namespace bublarium::bench {
+namespace {
+
+void landing_frame(benchmark::State& state, const State& prepared, const BoardScans* scans) {
+    sim::SimHost host = idle_host();
+    for (auto _ : state) {
+        // The landing changes the board, so every iteration starts from a copy of the prepared
+        // state; both scan sets pay the same copy.
+        State s = prepared;
+        frame(s, host, *scans);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+[[maybe_unused]] const bool registered =
+    register_for_both_scans("landing_frame_k498", [](benchmark::State& state, const BoardScans* scans) {
+        landing_frame(state, full_board(), scans);
+    }) &&
+    register_for_both_scans("landing_frame_flood", [](benchmark::State& state, const BoardScans* scans) {
+        landing_frame(state, flood_board(), scans);
+    });
+
+}  // namespace
+}  // namespace bublarium::bench
