@@ -1,5 +1,7 @@
 #include "resolution/connectivity.hpp"
 
+#include <array>
+
 #include "core/distance.hpp"
 #include "core/state.hpp"
 #include "resolution/neighbour_grid.hpp"
@@ -12,24 +14,29 @@ bool in_anchor_band(const State& s, int i) {
 }
 
 // The pass count is part of the rules: a hold that must travel against the slot order
-// more often than `passes` allows stays unreached. A pass that reaches nothing new leaves
-// the next one nothing to do.
+// more often than `passes` allows stays unreached. A ball reached after its own turn in a pass
+// holds others only in the next one; when every ball reached in a pass had its turn later in
+// it, the next pass has nothing left to do.
 void spread_hold(State& s, int passes, bool keep_falling) {
     const float reach = static_cast<float>(2 * (s.r[1] + 1));
+    // Only a present ball on the board can be held.
     NeighbourGrid grid;
-    grid.build(s, s.k);
-    bool reached_more = true;
-    for (int pass = 0; pass < passes && reached_more; ++pass) {
-        reached_more = false;
+    grid.build_where(s, s.k, [&s](int p) { return s.parowanie[p] <= 2 && s.x[p] > 30; });
+    // A ball that has held its neighbours once has reached all it can: later passes skip it.
+    std::array<bool, slot_count> held{};
+    bool reached_behind = true;
+    for (int pass = 0; pass < passes && reached_behind; ++pass) {
+        reached_behind = false;
         for (int m = 1; m < s.k; ++m) {
-            if (s.laczenie[m] != 3 || s.parowanie[m] > 2) {
+            if (s.laczenie[m] != 3 || s.parowanie[m] > 2 || held[m]) {
                 continue;
             }
+            held[m] = true;
             grid.for_each_near(s.x[m], s.y[m], reach, [&](int p) {
-                if (p != m && s.laczenie[p] != 3 && slot_distance(s, m, p) <= reach && s.x[p] > 30 &&
-                    s.parowanie[p] <= 2 && !(keep_falling && s.laczenie[p] == 1)) {
+                if (p != m && s.laczenie[p] != 3 && s.parowanie[p] <= 2 && s.x[p] > 30 &&
+                    !(keep_falling && s.laczenie[p] == 1) && slot_distance(s, m, p) <= reach) {
                     s.laczenie[p] = 3;
-                    reached_more = true;
+                    reached_behind = reached_behind || p < m;
                 }
             });
         }

@@ -39,6 +39,13 @@ void mark_refresh(State& s) {
                 s.parowanie[i] = 0;
             }
         };
+        if (!(s.x[i] > 30)) {
+            // Off the board every pair of i fails (parked slots pile up in one place: no lookup).
+            if (i < s.k - 1) {
+                clear_i();
+            }
+            continue;
+        }
         int count = 0;
         grid.for_each_near(s.x[i], s.y[i], reach, [&](int j) {
             if (j > i && slot_distance(s, i, j) <= reach) {
@@ -52,7 +59,7 @@ void mark_refresh(State& s) {
             if (j > previous + 1) {
                 clear_i();
             }
-            if (s.x[i] > 30 && s.parowanie[i] <= 2 && s.parowanie[j] <= 2) {
+            if (s.parowanie[i] <= 2 && s.parowanie[j] <= 2) {
                 if (matchable_pair(s, i, j)) {
                     s.parowanie[i] = 2;
                     s.parowanie[j] = 2;
@@ -71,15 +78,21 @@ void mark_refresh(State& s) {
 void landing_repair(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     NeighbourGrid grid;
-    grid.build(s, s.k);
-    // Marks only ever become 2 here, so the order of the pairs does not matter.
-    for (int m = 1; m < s.k; ++m) {
-        if (!(s.x[m] > 30 && s.y[m] > 0)) {
+    grid.build_where(s, s.k, [&s](int v) { return s.parowanie[v] <= 3 && s.specjal[v] <= 9; });
+    // Marks only ever become 2 here and every test of a pair stays as it was, so the order of the
+    // pairs does not matter, and only a pair with a member not yet at 2 can change: visiting the
+    // neighbours of each such ball finds them all.
+    for (int u = 1; u < s.k; ++u) {
+        // The lower ball of a pair lies right of x 30, so a ball left of x -4 has no partner in reach
+        // (parked slots pile up there: no lookup).
+        if (s.parowanie[u] == 2 || s.parowanie[u] > 3 || s.x[u] < -4) {
             continue;
         }
-        grid.for_each_near(s.x[m], s.y[m], reach, [&](int n) {
-            if (n > m && slot_distance(s, m, n) <= reach && s.parowanie[n] <= 3 && s.parowanie[m] <= 3 &&
-                matchable_pair(s, m, n)) {
+        grid.for_each_near(s.x[u], s.y[u], reach, [&](int v) {
+            const int m = std::min(u, v);
+            const int n = std::max(u, v);
+            if (m != n && s.x[m] > 30 && s.y[m] > 0 && s.parowanie[n] <= 3 && s.parowanie[m] <= 3 &&
+                matchable_pair(s, m, n) && slot_distance(s, m, n) <= reach) {
                 s.parowanie[m] = 2;
                 s.parowanie[n] = 2;
             }
@@ -115,23 +128,30 @@ void group_test(State& s) {
 
 void group_flood(State& s) {
     const float reach = static_cast<float>(2 * (s.r[1] + 5));
+    // A ball already doomed or popping never becomes a target again.
     NeighbourGrid grid;
-    grid.build(s, s.k);
+    grid.build_where(s, s.k, [&s](int p) {
+        return s.parowanie[p] <= 2 && groupable(s, p) && s.x[p] > 0 && s.y[p] > 0;
+    });
     // The pass count is part of the rules: a longer chain of one colour stays unreached.
-    // A pass that dooms nothing leaves the next one nothing to do.
-    bool doomed_more = true;
-    for (int pass = 0; pass < 24 && doomed_more; ++pass) {
-        doomed_more = false;
+    // A ball doomed after its own turn in a pass spreads only in the next one; when every ball
+    // doomed in a pass had its turn later in it, the next pass has nothing left to do.
+    // A source that has spread once has doomed all it can: later passes skip it.
+    std::array<bool, slot_count> spread{};
+    bool doomed_behind = true;
+    for (int pass = 0; pass < 24 && doomed_behind; ++pass) {
+        doomed_behind = false;
         // Sources in slot order: a ball doomed earlier in the pass spreads later in it when its slot is higher.
         for (int m = 1; m < s.k; ++m) {
-            if (s.parowanie[m] != 3) {
+            if (s.parowanie[m] != 3 || spread[m]) {
                 continue;
             }
+            spread[m] = true;
             grid.for_each_near(s.x[m], s.y[m], reach, [&](int p) {
-                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 0 && s.y[p] > 0 &&
-                    s.kolor[p] == s.kolor[m] && groupable(s, p) && s.parowanie[p] <= 2) {
+                if (p != m && s.parowanie[p] <= 2 && s.kolor[p] == s.kolor[m] && groupable(s, p) && s.x[p] > 0 &&
+                    s.y[p] > 0 && slot_distance(s, m, p) <= reach) {
                     s.parowanie[p] = 3;
-                    doomed_more = true;
+                    doomed_behind = doomed_behind || p < m;
                 }
             });
         }
