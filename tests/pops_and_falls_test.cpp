@@ -1,0 +1,150 @@
+// How doomed balls shrink away, how loose balls fall out of the window, and what each pays.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/play.hpp"
+
+namespace bublarium::testing {
+namespace {
+
+// (0,5)-(0,6) a pair of colour 2; a shot of colour 2 straight up lands in (1,7) and pops all three.
+State pair_board() {
+    State s = board({{0, 5, 2}, {0, 6, 2}, {0, 11, 3}});
+    s.parowanie[cell_slot(0, 5)] = 2;
+    s.parowanie[cell_slot(0, 6)] = 2;
+    load(s, {2, 3, 3, 3});
+    return s;
+}
+
+TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
+    State s = pair_board();
+    FakeHost host;
+    shoot(s, host, 175, 0);
+    const int ball = cell_slot(0, 6);
+    EXPECT_EQ(s.score, 10 + 3 * 15) << "every pop pays when it starts, in the frame of the landing";
+    for (int radius = 11; radius >= 1; --radius) {
+        const BallShape* shape = drawn(host, ball);
+        ASSERT_NE(shape, nullptr) << "radius " << radius;
+        EXPECT_EQ(shape->radius, static_cast<float>(radius));
+        EXPECT_EQ(shape->origin_x, static_cast<float>(radius)) << "it stays centred";
+        EXPECT_EQ(shape->x, 175);
+        EXPECT_EQ(s.parowanie[ball], 4);
+        EXPECT_EQ(s.laczenie[ball], 4);
+        frame(s, host);
+    }
+    EXPECT_EQ(drawn(host, ball), nullptr);
+    EXPECT_FALSE(s.kula[ball]);
+    EXPECT_EQ(s.x[ball], -20);
+    EXPECT_EQ(s.y[ball], 280);
+    EXPECT_EQ(s.z[ball], 12);
+    EXPECT_EQ(s.parowanie[ball], 5);
+    EXPECT_EQ(s.laczenie[ball], 4) << "until the next landing";
+
+    shoot(s, host, 290, 0);
+    EXPECT_EQ(s.laczenie[ball], 0);
+    EXPECT_EQ(s.parowanie[ball], 5);
+    EXPECT_EQ(s.score, 10 + 3 * 15 + 10);
+}
+
+TEST(Pop, PopsGoOnWhileTheGameIsPaused) {
+    State s = pair_board();
+    FakeHost host;
+    shoot(s, host, 175, 0);
+    host.key(Key::P);
+    run(s, host, 12);
+    ASSERT_TRUE(s.pause);
+    EXPECT_TRUE(gone(s, cell_slot(0, 6)));
+    EXPECT_TRUE(gone(s, cell_slot(0, 5)));
+}
+
+// (1,6) hangs from the pair alone and falls when it pops.
+TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
+    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3}, {0, 11, 3}});
+    s.parowanie[cell_slot(0, 5)] = 2;
+    s.parowanie[cell_slot(0, 6)] = 2;
+    s.czas = 7.5f;  // left over from an earlier fall
+    FakeHost host;
+    load(s, {2, 3, 3, 3});
+    shoot(s, host, 185, 0);
+    const int ball = cell_slot(1, 6);
+    ASSERT_EQ(s.laczenie[ball], 1);
+    EXPECT_EQ(s.kul_do_opadania, 5);
+
+    enum Phase { Dropping, Rolling, Leaving } phase = Dropping;
+    float x = s.x[ball];
+    float y = s.y[ball];
+    float last_drop = 0;
+    int frames = 0;
+    while (s.laczenie[ball] == 1 && frames < 300) {
+        frame(s, host);
+        ++frames;
+        if (s.laczenie[ball] != 1) break;
+        const float dx = s.x[ball] - x;
+        const float dy = s.y[ball] - y;
+        if (phase == Dropping && s.y[ball] >= 290) phase = Rolling;
+        if (phase == Rolling && dx == 0) phase = Leaving;
+        switch (phase) {
+            case Dropping:
+                EXPECT_GT(dy, last_drop) << "it falls faster every frame";
+                EXPECT_EQ(dx, 0.0f);
+                last_drop = dy;
+                break;
+            case Rolling:
+                EXPECT_NEAR(dx, 5.0f, 1e-3);
+                EXPECT_GE(s.y[ball], 291.0f);
+                EXPECT_LE(s.y[ball], 295.0f);
+                break;
+            case Leaving:
+                EXPECT_GE(s.x[ball], 335.0f);
+                EXPECT_EQ(dx, 0.0f);
+                EXPECT_NEAR(dy, 2.0f, 1e-3);
+                break;
+        }
+        EXPECT_TRUE(s.animacja || phase == Leaving) << "frame " << frames;
+        x = s.x[ball];
+        y = s.y[ball];
+    }
+    EXPECT_EQ(phase, Leaving);
+    EXPECT_GT(y, 348.0f);
+    EXPECT_EQ(s.laczenie[ball], 5);
+    EXPECT_FALSE(s.kula[ball]);
+    EXPECT_EQ(s.x[ball], -20);
+    EXPECT_EQ(s.czas, 0.0f);
+    EXPECT_FALSE(s.animacja);
+    EXPECT_EQ(s.kul_do_opadania, 6) << "the ball that fell out gave a shot back";
+    EXPECT_EQ(s.score, 10 + 3 * 15) << "falling earns nothing of its own";
+}
+
+TEST(Fall, TheRewardOfAFallingTargetBallComesWhenItLeavesTheWindow) {
+    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3, 2}, {0, 11, 3}});
+    s.parowanie[cell_slot(0, 5)] = 2;
+    s.parowanie[cell_slot(0, 6)] = 2;
+    FakeHost host;
+    load(s, {2, 3, 3, 3});
+    shoot(s, host, 185, 0);
+    const int target = cell_slot(1, 6);
+    ASSERT_EQ(s.laczenie[target], 1);
+    const int score = s.score;
+    while (s.laczenie[target] == 1) {
+        EXPECT_EQ(s.bonus, 0);
+        EXPECT_EQ(s.score, score);
+        frame(s, host);
+    }
+    EXPECT_EQ(s.bonus, 3);
+    EXPECT_EQ(s.score, score + 3);
+}
+
+TEST(Pop, APoppingTargetBallPaysAtOnce) {
+    State s = board({{0, 5, 2, 2}, {0, 6, 2}, {0, 11, 3}});
+    s.parowanie[cell_slot(0, 5)] = 2;
+    s.parowanie[cell_slot(0, 6)] = 2;
+    FakeHost host;
+    load(s, {2, 3, 3, 3});
+    shoot(s, host, 175, 0);
+    EXPECT_EQ(s.bonus, 3);
+    EXPECT_EQ(s.score, 10 + 3 * 15 + 3);
+}
+
+}  // namespace
+}  // namespace bublarium::testing
