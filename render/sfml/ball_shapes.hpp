@@ -1,8 +1,11 @@
-// Turns the hexagon the ball pass hands over into a textured, tinted SFML shape and draws it.
+// Turns the hexagons the ball pass hands over into textured, tinted SFML triangles and draws them.
 #pragma once
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+
+#include "render/sfml/ball_atlas.hpp"
+#include "render/sfml/ball_batch.hpp"
 
 namespace bublarium {
 
@@ -11,13 +14,20 @@ struct BallShape;
 
 class BallPainter {
 public:
+    // Needs the textures loaded.
     explicit BallPainter(const Assets& assets);
 
-    void draw(sf::RenderTarget& okno, const BallShape& shape);
+    // Queues a ball over the ones queued before; flush draws the queue in one call.
+    void add(sf::RenderTarget& okno, const BallShape& shape);
+    void flush(sf::RenderTarget& okno);
 
 private:
+    void draw_outlined(sf::RenderTarget& okno, const BallShape& shape);
+
     const Assets& assets_;
-    // `kolo`, reused for every ball and set up in full each time, as a fresh shape would be.
+    BallAtlas atlas_;
+    BallBatch batch_;
+    // `kolo`, for the outlined ball, set up in full each time, as a fresh shape would be.
     sf::CircleShape kolo_;
 };
 

@@ -57,10 +57,12 @@ void WindowHost::draw_scene(const State& state) {
 }
 
 void WindowHost::draw_ball(const BallShape& shape) {
-    balls_.draw(okno_, shape);
+    balls_.add(okno_, shape);
 }
 
 void WindowHost::present() {
+    // Nothing else is drawn after the balls: the whole frame's balls go out in one call here.
+    balls_.flush(okno_);
     okno_.display();
 }
 

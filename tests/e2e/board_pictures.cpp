@@ -40,8 +40,11 @@ public:
     void round_menu(State&) override {}
     void draw_scene(const State& state) override { bublarium::draw_scene(target_, scene_, texts_, state); }
     bool shows_balls() const override { return true; }
-    void draw_ball(const BallShape& shape) override { balls_.draw(target_, shape); }
-    void present() override { target_.display(); }
+    void draw_ball(const BallShape& shape) override { balls_.add(target_, shape); }
+    void present() override {
+        balls_.flush(target_);
+        target_.display();
+    }
 
 private:
     sf::RenderTexture& target_;
