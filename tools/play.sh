@@ -11,7 +11,8 @@ fi
 
 "$repo/tools/install-deps.sh"
 cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$repo/build" -j "$(nproc)"
+# Only the game and its pictures: the tests and benchmarks are built by the test command.
+cmake --build "$repo/build" -j "$(nproc)" --target bublarium bublarium-pliki
 
 run="${XDG_DATA_HOME:-$HOME/.local/share}/bublarium"
 mkdir -p "$run"
