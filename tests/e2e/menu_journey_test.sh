@@ -16,22 +16,7 @@ shots=$4
 source "$(dirname "$0")/x_helpers.sh"
 
 need_tools Xvfb xdotool import compare cmp
-[ -d "$pliki" ] || fail "no picture folder $pliki (the build makes it)"
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
-work=$(mktemp -d)
-game_pid=""
-xvfb_pid=""
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/run"
-cp -r "$pliki" "$work/run/pliki"
-cd "$work/run"
+prepare_run_folder "$pliki" "$shots"
 start_xvfb "$work"
 
 main_menu_title="Menu Glowne           Autor: Zentrovik"
@@ -41,11 +26,6 @@ round1_title="Bublarium 2020      Runda: 1               ->138"
 round_title_pattern() { echo "^Bublarium 2020      Runda: $1               ->[0-9]+\$"; }
 # The playing field above the horizontal bar; the texts and the cannon lie below it.
 board_area="290x275+30+0"
-
-show_game_output() {
-    echo "--- game output:"
-    cat "$work/game.out" "$work/game.err" 2>/dev/null || true
-}
 
 start_game() {
     "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &

@@ -13,27 +13,7 @@ shots=$4
 source "$(dirname "$0")/x_helpers.sh"
 
 need_tools Xvfb xdotool import compare
-[ -d "$pliki" ] || fail "no picture folder $pliki (the build makes it)"
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
-work=$(mktemp -d)
-game_pid=""
-xvfb_pid=""
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/run"
-cp -r "$pliki" "$work/run/pliki"
-cd "$work/run"
-
-show_game_output() {
-    echo "--- game output:"
-    cat "$work/game.out" "$work/game.err" 2>/dev/null || true
-}
+prepare_run_folder "$pliki" "$shots"
 
 echo "== without liczby.txt: the message, a wait for one character, status 1, no window"
 mkfifo "$work/stdin"

@@ -80,3 +80,31 @@ wait_exit() {
         sleep 0.1
     done
 }
+
+# A fresh folder to run the game in, holding the pictures, with an empty SHOTS folder beside;
+# the game, Xvfb and the folder are cleaned up on exit. Sets work, game_pid and xvfb_pid and
+# leaves the shell in $work/run.
+prepare_run_folder() {
+    local pliki=$1 shots=$2
+    [ -d "$pliki" ] || fail "no picture folder $pliki (the build makes it)"
+    mkdir -p "$shots"
+    rm -f "$shots"/*.png
+    work=$(mktemp -d)
+    game_pid=""
+    xvfb_pid=""
+    trap cleanup_run_folder EXIT
+    mkdir "$work/run"
+    cp -r "$pliki" "$work/run/pliki"
+    cd "$work/run"
+}
+
+cleanup_run_folder() {
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+
+show_game_output() {
+    echo "--- game output:"
+    cat "$work/game.out" "$work/game.err" 2>/dev/null || true
+}
