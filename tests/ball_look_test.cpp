@@ -8,16 +8,6 @@
 namespace bublarium::testing {
 namespace {
 
-// What slot `slot` was drawn with in the host's latest frame.
-std::optional<BallShape> drawn_slot(const FakeHost& host, int slot) {
-    for (const BallShape& shape : host.drawn) {
-        if (shape.slot == slot) {
-            return shape;
-        }
-    }
-    return std::nullopt;
-}
-
 // Draws one paused frame with the ball of slot 5 given a colour and a kind.
 BallShape look_of(int kolor, int specjal, std::string* console = nullptr) {
     State s = empty_board();
@@ -28,7 +18,7 @@ BallShape look_of(int kolor, int specjal, std::string* console = nullptr) {
     if (console != nullptr) {
         *console = host.out.str();
     }
-    const std::optional<BallShape> shape = drawn_slot(host, 5);
+    const std::optional<BallShape> shape = host.drawn_slot(5);
     EXPECT_TRUE(shape.has_value());
     return shape.value_or(BallShape{});
 }

@@ -9,15 +9,6 @@
 namespace bublarium::testing {
 namespace {
 
-std::optional<BallShape> drawn_slot(const FakeHost& host, int slot) {
-    for (const BallShape& shape : host.drawn) {
-        if (shape.slot == slot) {
-            return shape;
-        }
-    }
-    return std::nullopt;
-}
-
 float offset(const BallShape& shape, const State& s, int slot) {
     return std::hypot(shape.x - s.x[slot], shape.y - s.y[slot]);
 }
@@ -48,8 +39,8 @@ TEST(BallPass, HiddenSlotsAreNotDrawn) {
     s.kula[hidden] = false;
     FakeHost host;
     frame(s, host);
-    EXPECT_TRUE(drawn_slot(host, shown).has_value());
-    EXPECT_FALSE(drawn_slot(host, hidden).has_value());
+    EXPECT_TRUE(host.drawn_slot(shown).has_value());
+    EXPECT_FALSE(host.drawn_slot(hidden).has_value());
 }
 
 // With the player idle, only board balls within 48 pixels of the aim guide's landing point shake, by one pixel.
@@ -82,7 +73,7 @@ TEST(BallPass, IdleHintShakesBoardBallsNearTheLandingPoint) {
         frame(s, host);
         EXPECT_EQ(s.bezczynny, c.after);
         for (const int slot : {touching, at_limit, two_rows_down}) {
-            const BallShape shape = drawn_slot(host, slot).value();
+            const BallShape shape = host.drawn_slot(slot).value();
             if (c.shakes) {
                 EXPECT_NEAR(offset(shape, s, slot), 1.0f, 1e-4f) << c.bezczynny << " slot " << slot;
             } else {
@@ -90,7 +81,7 @@ TEST(BallPass, IdleHintShakesBoardBallsNearTheLandingPoint) {
             }
         }
         for (const int slot : {beyond, far, s.k + 1, shot_slot}) {
-            EXPECT_EQ(offset(drawn_slot(host, slot).value(), s, slot), 0.0f) << c.bezczynny << " slot " << slot;
+            EXPECT_EQ(offset(host.drawn_slot(slot).value(), s, slot), 0.0f) << c.bezczynny << " slot " << slot;
         }
     }
 }
@@ -105,7 +96,7 @@ TEST(BallPass, IdleHintIsCutAfterThirtyFramesAndComesBackAfterEightyOne) {
     std::vector<int> shaking_frames;
     for (int n = 1; n <= 420; ++n) {
         frame(s, host);
-        if (offset(drawn_slot(host, ball).value(), s, ball) > 0.5f) {
+        if (offset(host.drawn_slot(ball).value(), s, ball) > 0.5f) {
             shaking_frames.push_back(n);
         }
     }
@@ -124,7 +115,7 @@ TEST(BallPass, NoBallShakesWhileTheFullGuideIsShown) {
     FakeHost host;
     host.mouse_at = {175, 100};  // aimed straight at the ball
     frame(s, host);
-    EXPECT_EQ(offset(drawn_slot(host, ball).value(), s, ball), 0.0f);
+    EXPECT_EQ(offset(host.drawn_slot(ball).value(), s, ball), 0.0f);
 }
 
 TEST(BallPass, PopsGoOnWhilePaused) {
@@ -137,7 +128,7 @@ TEST(BallPass, PopsGoOnWhilePaused) {
     std::vector<float> radii;
     for (int n = 0; n < 13; ++n) {
         frame(s, host);
-        if (const std::optional<BallShape> shape = drawn_slot(host, ball)) {
+        if (const std::optional<BallShape> shape = host.drawn_slot(ball)) {
             radii.push_back(shape->radius);
             EXPECT_EQ(shape->origin_x, shape->radius) << "a popping ball stays centred";
             EXPECT_EQ(shape->origin_y, shape->radius);
@@ -161,7 +152,7 @@ TEST(BallPass, FallsGoOnWhilePaused) {
     frame(s, host);
     frame(s, host);
     EXPECT_GT(s.y[ball], start);
-    EXPECT_EQ(drawn_slot(host, ball)->y, static_cast<float>(start * 1.025 - s.x[ball] * 0.0015))
+    EXPECT_EQ(host.drawn_slot(ball)->y, static_cast<float>(start * 1.025 - s.x[ball] * 0.0015))
         << "the shape shows the position before this frame's step";
 }
 

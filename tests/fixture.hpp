@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,16 @@ public:
     void present() override {}
 
     void key(Key k) { events.push_back({EventType::KeyPressed, k}); }
+
+    // What slot `slot` was drawn with in the latest frame, if it was drawn.
+    std::optional<BallShape> drawn_slot(int slot) const {
+        for (const BallShape& shape : drawn) {
+            if (shape.slot == slot) {
+                return shape;
+            }
+        }
+        return std::nullopt;
+    }
     void click() { events.push_back({EventType::MouseButtonPressed, Key::Other}); }
 };
 

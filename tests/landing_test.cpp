@@ -223,8 +223,8 @@ TEST(Landing, AShotLandsAgainstABallThatIsPopping) {
     ASSERT_EQ(s.k, second + 1) << "the second shot should have landed";
     EXPECT_EQ(first_before_landing, 4) << "landed against while still popping";
     // The ball pass draws it where it landed, before its fall moves it.
-    const BallShape* shown = drawn(host, second);
-    ASSERT_NE(shown, nullptr);
+    const std::optional<BallShape> shown = host.drawn_slot(second);
+    ASSERT_TRUE(shown.has_value());
     EXPECT_NEAR(shown->x, 175.0f, 1e-3);
     EXPECT_NEAR(shown->y, cell_centre(12, 6, s.r[1]).y + 24, 1e-3);
     EXPECT_EQ(s.score, score_after_first + 10);

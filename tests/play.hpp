@@ -95,16 +95,6 @@ inline bool at_cell(const State& s, int slot, int row, int column, int lowered =
     return dx * dx + dy * dy < 0.01f;
 }
 
-// The shape the latest ball pass drew for a slot, or null when it was not drawn.
-inline const BallShape* drawn(const FakeHost& host, int slot) {
-    for (const BallShape& shape : host.drawn) {
-        if (shape.slot == slot) {
-            return &shape;
-        }
-    }
-    return nullptr;
-}
-
 inline bool hanging(const State& s, int slot) {
     return s.laczenie[slot] == 3 && s.x[slot] > 35;
 }

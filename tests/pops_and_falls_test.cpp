@@ -24,8 +24,8 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
     const int ball = cell_slot(0, 6);
     EXPECT_EQ(s.score, 10 + 3 * 15) << "every pop pays when it starts, in the frame of the landing";
     for (int radius = 11; radius >= 1; --radius) {
-        const BallShape* shape = drawn(host, ball);
-        ASSERT_NE(shape, nullptr) << "radius " << radius;
+        const std::optional<BallShape> shape = host.drawn_slot(ball);
+        ASSERT_TRUE(shape.has_value()) << "radius " << radius;
         EXPECT_EQ(shape->radius, static_cast<float>(radius));
         EXPECT_EQ(shape->origin_x, static_cast<float>(radius)) << "it stays centred";
         EXPECT_EQ(shape->x, 175);
@@ -33,7 +33,7 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
         EXPECT_EQ(s.laczenie[ball], 4);
         frame(s, host);
     }
-    EXPECT_EQ(drawn(host, ball), nullptr);
+    EXPECT_FALSE(host.drawn_slot(ball).has_value());
     EXPECT_FALSE(s.kula[ball]);
     EXPECT_EQ(s.x[ball], -20);
     EXPECT_EQ(s.y[ball], 280);
