@@ -19,9 +19,6 @@ need_tools Xvfb xdotool import compare cmp
 prepare_run_folder "$pliki" "$shots"
 start_xvfb "$work"
 
-main_menu_title="Menu Glowne           Autor: Zentrovik"
-round_menu_title="Menu                         Autor: Zentrovik"
-round1_title="Bublarium 2020      Runda: 1               ->138"
 # Any board of round N: the ball count after the arrow varies with the shots.
 round_title_pattern() { echo "^Bublarium 2020      Runda: $1               ->[0-9]+\$"; }
 # The playing field above the horizontal bar; the texts and the cannon lie below it.
@@ -43,15 +40,6 @@ expect_exit() {
 
 expect_running() {
     kill -0 "$game_pid" 2>/dev/null || { show_game_output; fail "$1: the game ended"; }
-}
-
-open_main_menu() {
-    local id
-    id=$(find_window "$main_menu_title" 30)
-    [ -n "$id" ] || { show_game_output; fail "the main menu did not appear"; }
-    # The first frame must be drawn before a key press can show anything.
-    sleep 0.5
-    echo "$id"
 }
 
 title_of() {
@@ -108,17 +96,7 @@ ones_24=$(printf '1 %.0s' $(seq 24))
 echo "== run 1: main menu, round wheel, round 1, a shot; Escape and resume; close"
 : >liczby.txt
 start_game
-menu=$(open_main_menu)
-screenshot "$menu" "$shots/1_main_menu.png"
-press "$menu" Return
-wheel=$(find_window "$round_menu_title" 15)
-[ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 at start-up did not open the round wheel"; }
-# The wheel marks the round at the top in its first frame; Enter before that does nothing.
-sleep 1
-screenshot "$wheel" "$shots/2_round_wheel.png"
-press "$wheel" Return
-window=$(find_window "$round1_title" 15)
-[ -n "$window" ] || { show_game_output; fail "Enter in the round wheel gave no window titled '$round1_title'"; }
+menus_into_round_1 "$shots"
 expect_running "after starting round 1"
 
 sleep 1

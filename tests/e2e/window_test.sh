@@ -38,23 +38,7 @@ start_xvfb "$work"
 "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 
-main_menu_title="Menu Glowne           Autor: Zentrovik"
-round_menu_title="Menu                         Autor: Zentrovik"
-round_title="Bublarium 2020      Runda: 1               ->138"
-
-menu=$(find_window "$main_menu_title" 20)
-[ -n "$menu" ] || { show_game_output; fail "the main menu did not appear"; }
-sleep 0.5
-screenshot "$menu" "$shots/1_main_menu.png"
-press "$menu" Return
-wheel=$(find_window "$round_menu_title" 10)
-[ -n "$wheel" ] || { show_game_output; fail "Enter in the main menu did not open the round menu"; }
-# The wheel marks the round at the top in its first frame; Enter before that does nothing.
-sleep 1
-screenshot "$wheel" "$shots/2_round_menu.png"
-press "$wheel" Return
-window=$(find_window "$round_title" 10)
-[ -n "$window" ] || { show_game_output; fail "no game window titled '$round_title'"; }
+menus_into_round_1 "$shots"
 kill -0 "$game_pid" 2>/dev/null || { show_game_output; fail "the game ended early"; }
 
 sleep 1

@@ -108,3 +108,34 @@ show_game_output() {
     echo "--- game output:"
     cat "$work/game.out" "$work/game.err" 2>/dev/null || true
 }
+
+main_menu_title="Menu Glowne           Autor: Zentrovik"
+round_menu_title="Menu                         Autor: Zentrovik"
+round1_title="Bublarium 2020      Runda: 1               ->138"
+
+# Waits for the main menu of a freshly started game and prints its window.
+open_main_menu() {
+    local id
+    id=$(find_window "$main_menu_title" 30)
+    [ -n "$id" ] || { show_game_output; fail "the main menu did not appear"; }
+    # The first frame must be drawn before a key press can show anything.
+    sleep 0.5
+    echo "$id"
+}
+
+# From the main menu of a freshly started game through the round wheel into round 1, with a
+# screenshot of both menus in SHOTS; sets `window` to the game window.
+menus_into_round_1() {
+    local shots=$1 menu wheel
+    menu=$(open_main_menu)
+    screenshot "$menu" "$shots/1_main_menu.png"
+    press "$menu" Return
+    wheel=$(find_window "$round_menu_title" 15)
+    [ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 at start-up did not open the round wheel"; }
+    # The wheel marks the round at the top in its first frame; Enter before that does nothing.
+    sleep 1
+    screenshot "$wheel" "$shots/2_round_wheel.png"
+    press "$wheel" Return
+    window=$(find_window "$round1_title" 15)
+    [ -n "$window" ] || { show_game_output; fail "Enter in the round wheel gave no window titled '$round1_title'"; }
+}
