@@ -3,7 +3,7 @@
 
 #include "bench/boards.hpp"
 #include "bench/hosts.hpp"
-#include "render/ball_pass.hpp"
+#include "game/ball_pass.hpp"
 
 namespace bublarium::bench {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "bench/hosts.hpp"
 #include "board/grid.hpp"
-#include "core/distance.hpp"
-#include "core/frame.hpp"
-#include "core/reset.hpp"
+#include "ground/distance.hpp"
+#include "game/frame.hpp"
+#include "game/reset.hpp"
 #include "shooting/shot_velocity.hpp"
 
 namespace bublarium::bench {

@@ -1,7 +1,7 @@
 // The prepared game states that the benchmarks and the frame timing run on.
 #pragma once
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium::bench {
 

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "resolution/board_scans.hpp"
+#include "game/neighbour_scans.hpp"
 #include "tests/reference/plain_scans.hpp"
 
 namespace bublarium::bench {

@@ -9,12 +9,12 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "bench/boards.hpp"
-#include "core/frame.hpp"
-#include "render/sfml/assets.hpp"
-#include "render/sfml/ball_shapes.hpp"
-#include "render/sfml/hud_texts.hpp"
-#include "render/sfml/scene_objects.hpp"
-#include "render/sfml/window_host.hpp"
+#include "game/frame.hpp"
+#include "window/assets.hpp"
+#include "window/ball_shapes.hpp"
+#include "window/hud_texts.hpp"
+#include "window/scene_objects.hpp"
+#include "window/window_host.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // takes every shown ball, as a window does, without drawing it.
 #pragma once
 
-#include "render/ball_look.hpp"
+#include "ground/ball_shape.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace bublarium::bench {

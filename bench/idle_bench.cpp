@@ -5,7 +5,7 @@
 #include "bench/boards.hpp"
 #include "bench/both_scans.hpp"
 #include "bench/hosts.hpp"
-#include "core/frame.hpp"
+#include "game/frame.hpp"
 
 namespace bublarium::bench {
 namespace {

@@ -1,6 +1,6 @@
 #include "board/ceiling.hpp"
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

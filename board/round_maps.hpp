@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

@@ -5,8 +5,8 @@
 
 #include "board/grid.hpp"
 #include "board/round_catalogue.hpp"
-#include "core/distance.hpp"
-#include "core/state.hpp"
+#include "ground/distance.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 namespace {

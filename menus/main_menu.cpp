@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

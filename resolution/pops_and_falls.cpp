@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/state.hpp"
-#include "render/ball_look.hpp"
+#include "ground/state.hpp"
+#include "ground/ball_shape.hpp"
 #include "resolution/special_balls.hpp"
 
 namespace bublarium {

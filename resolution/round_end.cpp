@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "core/constants.hpp"
-#include "core/state.hpp"
-#include "core/to_string.hpp"
+#include "ground/constants.hpp"
+#include "ground/state.hpp"
+#include "ground/to_string.hpp"
 
 namespace bublarium {
 namespace {

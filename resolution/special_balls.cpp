@@ -1,7 +1,7 @@
 #include "resolution/special_balls.hpp"
 
-#include "core/distance.hpp"
-#include "core/state.hpp"
+#include "ground/distance.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

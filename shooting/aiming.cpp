@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/constants.hpp"
-#include "core/state.hpp"
+#include "ground/constants.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/distance.hpp"
+#include "ground/distance.hpp"
 
 namespace bublarium {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "core/state.hpp"
-#include "resolution/neighbour_grid.hpp"
+#include "ground/state.hpp"
+#include "board/neighbour_grid.hpp"
 
 namespace bublarium {
 

@@ -1,6 +1,6 @@
 #include "shooting/flight.hpp"
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 #include "shooting/shot_velocity.hpp"
 
 namespace bublarium {

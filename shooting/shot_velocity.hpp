@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/constants.hpp"
+#include "ground/constants.hpp"
 
 namespace bublarium {
 

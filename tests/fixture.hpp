@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "board/grid.hpp"
-#include "core/frame.hpp"
-#include "core/host.hpp"
-#include "core/reset.hpp"
-#include "core/state.hpp"
-#include "render/ball_look.hpp"
+#include "game/frame.hpp"
+#include "game/host.hpp"
+#include "game/reset.hpp"
+#include "ground/state.hpp"
+#include "game/ball_look.hpp"
 
 namespace bublarium::testing {
 

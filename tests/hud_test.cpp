@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "render/hud.hpp"
+#include "game/hud.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/cell_snap.hpp"
 #include "resolution/landing.hpp"
 #include "tests/play.hpp"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 #include "menu_fixture.hpp"
-#include "menus/funkcje.hpp"
+#include "menus/menu_switching.hpp"
 
 namespace bublarium {
 namespace {

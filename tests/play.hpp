@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "board/grid.hpp"
-#include "core/frame.hpp"
-#include "core/state.hpp"
+#include "game/frame.hpp"
+#include "ground/state.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/constants.hpp"
+#include "ground/constants.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {

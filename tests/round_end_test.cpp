@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/constants.hpp"
+#include "ground/constants.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {

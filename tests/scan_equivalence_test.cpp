@@ -11,8 +11,8 @@
 
 #include "board/grid.hpp"
 #include "board/wall.hpp"
-#include "core/frame.hpp"
-#include "core/reset.hpp"
+#include "game/frame.hpp"
+#include "game/reset.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
 #include "tests/reference/state_fingerprint.hpp"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/frame.hpp"
-#include "core/state.hpp"
+#include "game/frame.hpp"
+#include "ground/state.hpp"
 #include "shooting/aiming.hpp"
 #include "shooting/shot_velocity.hpp"
 #include "tests/sim_runner.hpp"

@@ -10,7 +10,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 "$repo/tools/install-deps.sh"
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF
+cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF -DBUBLARIUM_TESTS=OFF -DBUBLARIUM_BENCHMARKS=OFF
 # Only the game and its pictures: the tests and benchmarks are built by the test command.
 cmake --build "$repo/build" -j "$(nproc)" --target bublarium bublarium-pliki
 

@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF -DBUBLARIUM_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_SANITIZE=ON -DBUBLARIUM_WINDOW=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_SANITIZE=ON -DBUBLARIUM_WINDOW=OFF -DBUBLARIUM_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")

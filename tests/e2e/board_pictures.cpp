@@ -9,14 +9,14 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
-#include "core/frame.hpp"
-#include "core/host.hpp"
-#include "core/state.hpp"
-#include "render/sfml/assets.hpp"
-#include "render/sfml/ball_shapes.hpp"
-#include "render/sfml/hud_texts.hpp"
-#include "render/sfml/scene.hpp"
-#include "render/sfml/scene_objects.hpp"
+#include "game/frame.hpp"
+#include "game/host.hpp"
+#include "ground/state.hpp"
+#include "window/assets.hpp"
+#include "window/ball_shapes.hpp"
+#include "window/hud_texts.hpp"
+#include "window/scene.hpp"
+#include "window/scene_objects.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/reference/plain_scans.hpp"
 
-#include "core/distance.hpp"
-#include "core/state.hpp"
+#include "ground/distance.hpp"
+#include "ground/state.hpp"
 #include "shooting/aim_trace.hpp"
 
 namespace bublarium::reference {

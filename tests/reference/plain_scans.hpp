@@ -2,7 +2,7 @@
 // must match bit for bit.
 #pragma once
 
-#include "resolution/board_scans.hpp"
+#include "ground/board_scans.hpp"
 
 namespace bublarium::reference {
 

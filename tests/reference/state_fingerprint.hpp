@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium::reference {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host.hpp"
+#include "game/host.hpp"
 
 namespace bublarium::sim {
 

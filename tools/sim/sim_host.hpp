@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host.hpp"
+#include "game/host.hpp"
 #include "tools/sim/script.hpp"
 
 namespace bublarium::sim {

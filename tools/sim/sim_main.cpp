@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame.hpp"
-#include "core/state.hpp"
+#include "game/frame.hpp"
+#include "ground/state.hpp"
 #include "tools/sim/script.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/sim/trace.hpp"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/state.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium::sim {
 namespace {

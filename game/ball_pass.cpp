@@ -1,0 +1,74 @@
+#include "game/ball_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ground/distance.hpp"
+#include "game/host.hpp"
+#include "ground/state.hpp"
+#include "game/ball_look.hpp"
+#include "resolution/pops_and_falls.hpp"
+
+namespace bublarium {
+namespace {
+
+// After a long idle time the balls near the predicted landing point shake to hint at it.
+void idle_hint(const State& s, int i, BallShape& shape) {
+    if (s.bezczynny > 270 && i < s.k &&
+        distance(s.pozx[9], s.pozy[9], s.x[i], s.y[i]) <= static_cast<float>(4 * s.r[1])) {
+        shape.x = static_cast<float>(s.x[i] + std::sin(20 * s.bezczynny));
+        shape.y = static_cast<float>(s.y[i] + std::cos(20 * s.bezczynny));
+    }
+}
+
+bool at_rest(const State& s, int i) {
+    return s.parowanie[i] != 3 && s.parowanie[i] != 4 && s.laczenie[i] != 1 && s.laczenie[i] != 2 &&
+           has_valid_look(s, i);
+}
+
+void pass_slot(State& s, Host& host, int i) {
+    BallShape shape;
+    shape.slot = i;
+    shape.radius = static_cast<float>(s.z[i]);
+    shape.origin_x = static_cast<float>(s.r[1]);
+    shape.origin_y = static_cast<float>(s.r[1]);
+    shape.x = s.x[i];
+    shape.y = s.y[i];
+    idle_hint(s, i, shape);
+    choose_look(s, i, shape, host.console());
+    pop_step(s, i, shape);
+    sinking_step(s, i);
+    fall_step(s, i, shape);
+    if (i == shot_slot && s.przenikanie) {
+        shape.outline = true;
+    }
+    if (s.kula[i]) {
+        host.draw_ball(shape);
+    }
+}
+
+}  // namespace
+
+void ball_pass(State& s, Host& host) {
+    // The loaded ball is shown as the shot, not in its own slot.
+    s.kula[s.k] = false;
+    // Idle counts above 300 start the hint cycle again.
+    if (s.bezczynny > 300) {
+        s.bezczynny = 190;
+    }
+    // Where nothing is shown, a ball at rest with a valid look changes nothing in the pass.
+    const bool shown = host.shows_balls();
+    const auto visit = [&](int i) {
+        if (shown || !at_rest(s, i)) {
+            pass_slot(s, host, i);
+        }
+    };
+    visit(shot_slot);
+    // The shot slot comes first and only once, even when the next slot would reach it.
+    for (int i = std::min(s.k + 1, shot_slot - 1); i >= 1; --i) {
+        visit(i);
+    }
+    s.kula[s.k] = true;
+}
+
+}  // namespace bublarium

@@ -1,0 +1,20 @@
+// One frame of the game loop: round build, round transitions, title, update phases, events and drawing.
+#pragma once
+
+#include "game/neighbour_scans.hpp"
+
+namespace bublarium {
+
+struct State;
+class Host;
+
+// The board scans are the game's own unless a test or benchmark compares them with others.
+void frame(State& s, Host& host, const BoardScans& scans = neighbour_scans());
+
+// Whether this frame would open the round menu after an acknowledged and waited-out win or loss.
+bool round_menu_due(const State& s);
+
+// Start-up of the game state once the window knows its width: the cannon slot and the ceiling.
+void place_cannon(State& s, int window_width);
+
+}  // namespace bublarium

@@ -1,0 +1,81 @@
+#include "game/input.hpp"
+
+#include <ostream>
+
+#include "game/host.hpp"
+#include "ground/state.hpp"
+
+namespace bublarium {
+namespace {
+
+void fire_or_acknowledge(State& s) {
+    if (s.kula[shot_slot] && !s.pause) {
+        s.ruch = true;
+    }
+    if (s.wygrana) {
+        s.wygrana_potwierdzenie = true;
+    } else if (s.przegrana) {
+        s.przegrana_potwierdzenie = true;
+    }
+}
+
+void handle_key(State& s, Host& host, Key key) {
+    switch (key) {
+        case Key::Escape:
+            s.kontynuacja = true;
+            host.main_menu(s);
+            break;
+        case Key::P: s.pause = !s.pause; break;
+        case Key::Enter:
+        case Key::Space: fire_or_acknowledge(s); break;
+        case Key::D: dump_group_marks(s, host.console()); break;
+        case Key::Other: break;
+    }
+}
+
+// Slots past the arrays (a dump late in a long round) print as blank cells.
+void dump_cells(const State& s, std::ostream& out, int from, int count) {
+    for (int j = from; j < from + count; ++j) {
+        if (j <= shot_slot && s.x[j] > 35) {
+            out << s.parowanie[j] << ' ';
+        } else {
+            out << "  ";
+        }
+    }
+}
+
+}  // namespace
+
+void dump_group_marks(const State& s, std::ostream& out) {
+    out << '\n';
+    for (int i = 1; i < s.k; i += 23) {
+        out << "   ";
+        dump_cells(s, out, i, 11);
+        out << "   " << i << '\n';
+        out << "  ";
+        dump_cells(s, out, i + 11, 12);
+        out << "   " << i + 11 << '\n';
+    }
+}
+
+void handle_events(State& s, Host& host) {
+    Event event;
+    // A closed window reports nothing more: events queued behind the close are dropped.
+    while (host.window_open() && host.poll_event(event)) {
+        switch (event.type) {
+            case EventType::Closed: host.close_window(); break;
+            case EventType::MouseMoved: s.bezczynny = 0; break;
+            case EventType::MouseButtonPressed:
+                s.bezczynny = 0;
+                fire_or_acknowledge(s);
+                break;
+            case EventType::KeyPressed:
+                s.bezczynny = 0;
+                handle_key(s, host, event.key);
+                break;
+            case EventType::Other: break;
+        }
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,29 @@
+// The game's font and its 22 pictures, loaded from the folder pliki under the working directory.
+#pragma once
+
+#include <array>
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include "ground/ball_shape.hpp"
+
+namespace bublarium {
+
+struct Assets {
+    sf::Font font;
+    sf::Texture tl, bl, bl2, bl3;
+    std::array<sf::Texture, 7> t;  // kula1 .. kula7, by colour code
+    sf::Texture c1;
+    sf::Texture s1, s2, s3, s4, s11, s12, s13, s14;
+    sf::Texture a1, tr;
+};
+
+// Failed loads are not acted on: SFML reports them on stderr and the game runs with empty pictures.
+void load_font(Assets& assets);
+void load_textures(Assets& assets);
+
+// The texture of a ball picture; nullptr for Picture::None.
+const sf::Texture* ball_texture(const Assets& assets, Picture picture);
+
+}  // namespace bublarium

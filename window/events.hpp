@@ -1,0 +1,12 @@
+// SFML window events in the game's own terms.
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+
+#include "game/host.hpp"
+
+namespace bublarium {
+
+Event translate_event(const sf::Event& zdarzenie);
+
+}  // namespace bublarium

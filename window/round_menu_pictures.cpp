@@ -1,0 +1,46 @@
+#include "window/round_menu_pictures.hpp"
+
+namespace bublarium {
+
+RoundMenuPictures::RoundMenuPictures() {
+    font.loadFromFile("pliki/czcionka.ttf");
+    runda.setFont(font);
+    runda.setFillColor(sf::Color::Yellow);
+    runda.setPosition(137, 20);
+    runda.setCharacterSize(25);
+    runda.setStyle(sf::Text::Bold);
+    tl.loadFromFile("pliki/tlo.bmp");
+    tlo.setTexture(tl);
+    tlo.setPosition(0, 0);
+    // Darkened and slightly transparent, so the green disc shows faintly through.
+    tlo.setColor(sf::Color(50, 50, 50, 200));
+    kolo.setRadius(120);
+    kolo.setPointCount(25);
+    kolo.setOrigin(120, 120);
+    kolo.setFillColor(sf::Color::Green);
+    kolo.setPosition(175, 175);
+}
+
+void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
+    okno.clear(sf::Color::Black);
+    okno.draw(kolo);
+    okno.draw(tlo);
+    for (const WheelCircle& circle : wheel.circles) {
+        // The origin lies outside the small circle, so the rotation swings it around the centre.
+        sf::CircleShape runda_kolo(10, 30);
+        runda_kolo.setFillColor(circle.unlocked ? sf::Color::Yellow : sf::Color::Blue);
+        runda_kolo.setOrigin(75, 75);
+        runda_kolo.setPosition(175, 175);
+        runda_kolo.setRotation(circle.rotation);
+        if (circle.top) {
+            runda_kolo.setOutlineColor(sf::Color::Red);
+            runda_kolo.setOutlineThickness(2);
+        }
+        okno.draw(runda_kolo);
+    }
+    runda.setString(wheel.runda);
+    okno.draw(runda);
+    okno.display();
+}
+
+}  // namespace bublarium

@@ -1,0 +1,69 @@
+#include "window/scene.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "ground/state.hpp"
+#include "window/hud_texts.hpp"
+#include "window/scene_objects.hpp"
+
+namespace bublarium {
+namespace {
+
+// The aim guide's latest trace: path points 1..8, bounce markers 1..5, the landing marker.
+void follow_aim_guide(SceneObjects& scene, const State& s) {
+    for (std::size_t n = 1; n < scene.line.getVertexCount(); ++n) {
+        scene.line[n].position = {s.pozx[n], s.pozy[n]};
+    }
+    for (std::size_t n = 0; n < scene.trojkat.size(); ++n) {
+        scene.trojkat[n].setPosition(static_cast<float>(s.pozycjax[n + 1]), static_cast<float>(s.pozycjay[n + 1]));
+        scene.trojkat[n].setRotation(static_cast<float>(s.rotacja[n + 1]));
+    }
+    scene.zderzenie.setPosition(s.zderzenie_x, s.zderzenie_y);
+}
+
+void draw_aim_guide(sf::RenderTarget& okno, SceneObjects& scene, const State& s) {
+    follow_aim_guide(scene, s);
+    if (s.bonus == 0) {
+        for (const sf::Sprite& marker : scene.trojkat) {
+            okno.draw(marker);
+        }
+    } else if (s.bonus > 0) {
+        okno.draw(scene.zderzenie);
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(s.c + 1), scene.line.getVertexCount());
+        okno.draw(&scene.line[0], count, sf::LineStrip);
+    }
+}
+
+}  // namespace
+
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s) {
+    refresh_hud_texts(texts, s);
+    scene.circle0.setRotation(-s.stan);
+
+    okno.clear(sf::Color::Black);
+    okno.draw(scene.tlo);
+    okno.draw(scene.circle0);
+    okno.draw(scene.rectanglex);
+    okno.draw(scene.rectangley);
+    okno.draw(scene.bela);
+    // The ceiling picture follows one frame behind the ceiling.
+    scene.bela.setPosition(30, s.belka_y - 350);
+    okno.draw(scene.belka2);
+    okno.draw(texts.text);
+    okno.draw(texts.bonusy);
+    okno.draw(texts.punkty);
+    draw_aim_guide(okno, scene, s);
+    if (s.pause) {
+        okno.draw(texts.pauza);
+    }
+    if (s.koniec_gry) {
+        if (s.przegrana) {
+            okno.draw(texts.gameover);
+        } else if (s.wygrana) {
+            okno.draw(texts.win);
+        }
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,49 @@
+#include "window/scene_objects.hpp"
+
+#include "ground/state.hpp"
+#include "window/assets.hpp"
+
+namespace bublarium {
+namespace {
+
+void make_bar(sf::RectangleShape& bar, const sf::Texture& texture, float width, float height, float x, float y) {
+    bar.setSize({width, height});
+    bar.setTexture(&texture);
+    bar.setPosition(x, y);
+}
+
+}  // namespace
+
+void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& s) {
+    scene.zderzenie.setTexture(assets.c1);
+    scene.zderzenie.setOrigin(12, 12);
+    scene.tlo.setTexture(assets.tl);
+    scene.tlo.setColor(sf::Color(50, 50, 50, 250));
+    scene.tlo.setPosition(0, 0);
+    scene.bela.setTexture(assets.bl);
+    scene.bela.setPosition(30, static_cast<float>(s.poz_belki - 350));
+    for (sf::Sprite& marker : scene.trojkat) {
+        marker.setTexture(assets.tr);
+        marker.setOrigin(0, 12);
+    }
+    make_bar(scene.rectanglex, assets.bl2, 5, 350, 25, 0);
+    make_bar(scene.rectangley, assets.bl2, 5, 350, 320, 0);
+    make_bar(scene.belka2, assets.bl3, 290, 5, 30, 280);
+    scene.line = sf::VertexArray(sf::LineStrip, 9);
+    for (std::size_t n = 0; n < scene.line.getVertexCount(); ++n) {
+        scene.line[n] = sf::Vertex({175, 330}, sf::Color::White);
+    }
+}
+
+void make_cannon(SceneObjects& scene, const Assets& assets, const State& s) {
+    scene.circle0.setRadius(40);
+    scene.circle0.setPointCount(100);
+    scene.circle0.setOrigin(40, 40);
+    scene.circle0.setTexture(&assets.a1);
+    scene.circle0.setFillColor(sf::Color(250, 250, 250, 160));
+    scene.circle0.setOutlineColor(sf::Color::Red);
+    scene.circle0.setOutlineThickness(1);
+    scene.circle0.setPosition(s.x[0], s.y[0]);
+}
+
+}  // namespace bublarium

@@ -1,0 +1,69 @@
+#include "window/window_host.hpp"
+
+#include <iostream>
+
+#include <SFML/Window/Mouse.hpp>
+
+#include "window/menu_windows.hpp"
+#include "window/ball_shapes.hpp"
+#include "window/events.hpp"
+#include "window/scene.hpp"
+
+namespace bublarium {
+
+WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
+    : okno_(okno), scene_(scene), texts_(texts), balls_(balls) {}
+
+MousePosition WindowHost::mouse() {
+    const sf::Vector2i position = sf::Mouse::getPosition(okno_);
+    return {position.x, position.y};
+}
+
+bool WindowHost::poll_event(Event& event) {
+    sf::Event zdarzenie;
+    if (!okno_.isOpen() || !okno_.pollEvent(zdarzenie)) {
+        return false;
+    }
+    event = translate_event(zdarzenie);
+    return true;
+}
+
+void WindowHost::close_window() {
+    okno_.close();
+}
+
+bool WindowHost::window_open() const {
+    return okno_.isOpen();
+}
+
+void WindowHost::set_title(const std::string& title) {
+    okno_.setTitle(title);
+}
+
+std::ostream& WindowHost::console() {
+    return std::cout;
+}
+
+void WindowHost::main_menu(State& state) {
+    show_main_menu(state);
+}
+
+void WindowHost::round_menu(State& state) {
+    show_round_menu(state);
+}
+
+void WindowHost::draw_scene(const State& state) {
+    bublarium::draw_scene(okno_, scene_, texts_, state);
+}
+
+void WindowHost::draw_ball(const BallShape& shape) {
+    balls_.add(okno_, shape);
+}
+
+void WindowHost::present() {
+    // Nothing else is drawn after the balls: the whole frame's balls go out in one call here.
+    balls_.flush(okno_);
+    okno_.display();
+}
+
+}  // namespace bublarium

@@ -1,0 +1,40 @@
+// The game window as the frame loop's host: its events, mouse, title, menus and drawing.
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "game/host.hpp"
+
+namespace bublarium {
+
+struct SceneObjects;
+struct HudTexts;
+class BallPainter;
+
+class WindowHost final : public Host {
+public:
+    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls);
+
+    MousePosition mouse() override;
+    bool poll_event(Event& event) override;
+    void close_window() override;
+    bool window_open() const override;
+    void set_title(const std::string& title) override;
+    std::ostream& console() override;
+
+    void main_menu(State& state) override;
+    void round_menu(State& state) override;
+
+    void draw_scene(const State& state) override;
+    bool shows_balls() const override { return true; }
+    void draw_ball(const BallShape& shape) override;
+    void present() override;
+
+private:
+    sf::RenderWindow& okno_;
+    SceneObjects& scene_;
+    HudTexts& texts_;
+    BallPainter& balls_;
+};
+
+}  // namespace bublarium
