@@ -18,12 +18,10 @@ void aim_trace(benchmark::State& state, float angle, const BoardScans* scans) {
 }
 
 [[maybe_unused]] const bool registered =
-    register_for_both_scans("aim_trace_25deg", [](benchmark::State& state, const BoardScans* scans) {
-        aim_trace(state, 25, scans);
-    }) &&
-    register_for_both_scans("aim_trace_90deg", [](benchmark::State& state, const BoardScans* scans) {
-        aim_trace(state, 90, scans);
-    });
+    register_for_both_scans("aim_trace_25deg",
+                            [](benchmark::State& state, const BoardScans* scans) { aim_trace(state, 25, scans); }) &&
+    register_for_both_scans("aim_trace_90deg",
+                            [](benchmark::State& state, const BoardScans* scans) { aim_trace(state, 90, scans); });
 
 }  // namespace
 }  // namespace bublarium::bench

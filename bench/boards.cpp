@@ -8,9 +8,9 @@
 
 #include "bench/hosts.hpp"
 #include "board/grid.hpp"
-#include "ground/distance.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
+#include "ground/distance.hpp"
 #include "shooting/shot_velocity.hpp"
 
 namespace bublarium::bench {
@@ -25,9 +25,7 @@ constexpr int touched_column = 6;
 
 using Colours = int (*)(std::mt19937&);
 
-int any_colour(std::mt19937& random) {
-    return std::uniform_int_distribution<int>(1, 5)(random);
-}
+int any_colour(std::mt19937& random) { return std::uniform_int_distribution<int>(1, 5)(random); }
 
 // Most balls take colour 1.
 int mostly_one(std::mt19937& random) {
@@ -44,9 +42,7 @@ State running_round() {
     return s;
 }
 
-int row_length(int row) {
-    return row % 2 == 0 ? 11 : 12;
-}
+int row_length(int row) { return row % 2 == 0 ? 11 : 12; }
 
 void hang_every_cell(State& s, std::mt19937& random, Colours colour) {
     for (int row = 0; row < grid_rows; ++row) {

@@ -23,9 +23,7 @@ constexpr int timed_frames = 600;
 // One landing cycle first, untimed, so that the drawing surface and the textures are in use.
 constexpr int warm_up_frames = landing_every;
 
-double ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
 

@@ -37,9 +37,8 @@ void sim_frames_per_second(benchmark::State& state, const BoardScans* scans) {
     state.SetItemsProcessed(frames);
 }
 
-[[maybe_unused]] const bool registered =
-    register_for_both_scans("idle_frame_round2", idle_frame) &&
-    register_for_both_scans("sim_10k_frames_round2", sim_frames_per_second);
+[[maybe_unused]] const bool registered = register_for_both_scans("idle_frame_round2", idle_frame) &&
+                                         register_for_both_scans("sim_10k_frames_round2", sim_frames_per_second);
 
 }  // namespace
 }  // namespace bublarium::bench

@@ -21,9 +21,9 @@ void landing_frame(benchmark::State& state, const State& prepared, const BoardSc
 }
 
 [[maybe_unused]] const bool registered =
-    register_for_both_scans("landing_frame_k498", [](benchmark::State& state, const BoardScans* scans) {
-        landing_frame(state, full_board(), scans);
-    }) &&
+    register_for_both_scans(
+        "landing_frame_k498",
+        [](benchmark::State& state, const BoardScans* scans) { landing_frame(state, full_board(), scans); }) &&
     register_for_both_scans("landing_frame_flood", [](benchmark::State& state, const BoardScans* scans) {
         landing_frame(state, flood_board(), scans);
     });

@@ -14,9 +14,8 @@ std::array<Round, round_count> parse_rounds() {
     std::array<Round, round_count> rounds;
     for (int n = 1; n <= round_count; ++n) {
         const RoundText& text = round_texts()[n - 1];
-        rounds[n - 1] = {text.colours,  text.board_colours, text.kul_do_opadania,
-                         text.kule_reg, text.bonus,         parse_round_map(text.map, n),
-                         text.queue_colours};
+        rounds[n - 1] = {text.colours, text.board_colours,           text.kul_do_opadania, text.kule_reg,
+                         text.bonus,   parse_round_map(text.map, n), text.queue_colours};
     }
     return rounds;
 }

@@ -14,13 +14,13 @@ struct MapCell {
 };
 
 struct Round {
-    int colours = 5;         // liczba_kolorow of the loaded balls
-    int board_colours = 5;   // colours of the random board slots 1..150 (below `colours` in rounds 18, 20, 21)
+    int colours = 5;        // liczba_kolorow of the loaded balls
+    int board_colours = 5;  // colours of the random board slots 1..150 (below `colours` in rounds 18, 20, 21)
     int kul_do_opadania = 6;
     int kule_reg = 6;
     int bonus = 0;
-    std::vector<MapCell> cells;       // every filled cell, row by row, column 1 first
-    std::vector<int> queue_colours;   // colours of slots 150, 151, ...; 0 keeps the random colour
+    std::vector<MapCell> cells;      // every filled cell, row by row, column 1 first
+    std::vector<int> queue_colours;  // colours of slots 150, 151, ...; 0 keeps the random colour
 };
 
 // The entry of round n, 1..24.

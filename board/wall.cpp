@@ -1,7 +1,7 @@
 #include "board/wall.hpp"
 
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 
 #include "board/grid.hpp"
 #include "board/round_catalogue.hpp"
@@ -53,8 +53,8 @@ void premark_pairs(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 7);
     for (int i = 1; i < first_loaded_slot; ++i) {
         for (int j = i + 1; j < first_loaded_slot; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j] &&
-                s.specjal[i] <= 9 && s.specjal[j] <= 9) {
+            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j] && s.specjal[i] <= 9 &&
+                s.specjal[j] <= 9) {
                 s.parowanie[i] = 2;
                 s.parowanie[j] = 2;
             }

@@ -11,11 +11,17 @@ namespace bublarium {
 // Whether slot i's colour and kind have a picture; an invalid pair is reported every frame.
 inline bool has_valid_look(const State& s, int i) {
     switch (s.kolor[i]) {
-        case 1: case 2: case 3: case 4: case 5: {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
             const int kind = s.specjal[i];
             return kind == 0 || (kind >= 2 && kind <= 4) || (kind >= 11 && kind <= 15);
         }
-        case 6: case 7: case 10: return true;
+        case 6:
+        case 7:
+        case 10: return true;
         default: return false;
     }
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ground/distance.hpp"
-#include "game/host.hpp"
-#include "ground/state.hpp"
 #include "game/ball_look.hpp"
+#include "game/host.hpp"
+#include "ground/distance.hpp"
+#include "ground/state.hpp"
 #include "resolution/pops_and_falls.hpp"
 
 namespace bublarium {

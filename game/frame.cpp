@@ -2,13 +2,13 @@
 
 #include "board/ceiling.hpp"
 #include "board/wall.hpp"
+#include "game/ball_pass.hpp"
 #include "game/host.hpp"
+#include "game/hud.hpp"
 #include "game/input.hpp"
 #include "game/reset.hpp"
 #include "ground/state.hpp"
 #include "ground/to_string.hpp"
-#include "game/ball_pass.hpp"
-#include "game/hud.hpp"
 #include "resolution/connectivity.hpp"
 #include "resolution/landing.hpp"
 #include "resolution/round_end.hpp"
@@ -19,13 +19,9 @@
 namespace bublarium {
 namespace {
 
-bool win_waited(const State& s) {
-    return s.koniec_gry && s.wygrana_potwierdzenie && s.bezczynny_wygrana > 120;
-}
+bool win_waited(const State& s) { return s.koniec_gry && s.wygrana_potwierdzenie && s.bezczynny_wygrana > 120; }
 
-bool loss_waited(const State& s) {
-    return s.koniec_gry && s.przegrana_potwierdzenie && s.bezczynny_przegrana > 270;
-}
+bool loss_waited(const State& s) { return s.koniec_gry && s.przegrana_potwierdzenie && s.bezczynny_przegrana > 270; }
 
 void count_idle_frames(State& s) {
     s.bezczynny += 1;
@@ -76,9 +72,7 @@ void scene_pass(State& s, Host& host) {
 
 }  // namespace
 
-bool round_menu_due(const State& s) {
-    return !s.pierwszy && (win_waited(s) || loss_waited(s));
-}
+bool round_menu_due(const State& s) { return !s.pierwszy && (win_waited(s) || loss_waited(s)); }
 
 void place_cannon(State& s, int window_width) {
     s.szer = window_width;

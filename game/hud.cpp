@@ -11,17 +11,11 @@ void take_hud_numbers(State& s) {
     s.hud_kul_do_opadania = s.kul_do_opadania;
 }
 
-std::string punkty_text(const State& s) {
-    return "Punkty: \n" + to_string(s.hud_score);
-}
+std::string punkty_text(const State& s) { return "Punkty: \n" + to_string(s.hud_score); }
 
-std::string bonusy_text(const State& s) {
-    return "Bonus: " + to_string(s.hud_bonus);
-}
+std::string bonusy_text(const State& s) { return "Bonus: " + to_string(s.hud_bonus); }
 
-std::string boom_text(const State& s) {
-    return "Boom: " + to_string(s.hud_kul_do_opadania);
-}
+std::string boom_text(const State& s) { return "Boom: " + to_string(s.hud_kul_do_opadania); }
 
 const char* const gameover_text = "Koniec Gry\n";
 const char* const win_text = "Wygrana\n";

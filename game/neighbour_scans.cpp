@@ -7,8 +7,8 @@
 namespace bublarium {
 
 const BoardScans& neighbour_scans() {
-    static const BoardScans scans{mark_refresh, landing_repair, group_flood, connectivity_pass, ceiling_pass,
-                                  aim_guide};
+    static const BoardScans scans{mark_refresh,      landing_repair, group_flood,
+                                  connectivity_pass, ceiling_pass,   aim_guide};
     return scans;
 }
 

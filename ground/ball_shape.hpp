@@ -6,8 +6,21 @@ namespace bublarium {
 // The pictures a ball can carry, one per file of the asset folder.
 enum class Picture {
     None,
-    Kula1, Kula2, Kula3, Kula4, Kula5, Kula6, Kula7,
-    Uniwersal, Target, Przenikanie, Pytanie, Lod, Jajo1, Jajo2, Spanie,
+    Kula1,
+    Kula2,
+    Kula3,
+    Kula4,
+    Kula5,
+    Kula6,
+    Kula7,
+    Uniwersal,
+    Target,
+    Przenikanie,
+    Pytanie,
+    Lod,
+    Jajo1,
+    Jajo2,
+    Spanie,
 };
 
 // Fill colour multiplied into the picture: the library's named colours.

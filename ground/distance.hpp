@@ -13,8 +13,6 @@ inline float distance(float ax, float ay, float bx, float by) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-inline float slot_distance(const State& s, int a, int b) {
-    return distance(s.x[a], s.y[a], s.x[b], s.y[b]);
-}
+inline float slot_distance(const State& s, int a, int b) { return distance(s.x[a], s.y[a], s.x[b], s.y[b]); }
 
 }  // namespace bublarium

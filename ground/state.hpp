@@ -5,7 +5,7 @@
 
 namespace bublarium {
 
-constexpr int slot_count = 501;   // slots 0..500
+constexpr int slot_count = 501;  // slots 0..500
 constexpr int shot_slot = 500;
 constexpr int first_loaded_slot = 150;
 constexpr int round_count = 24;

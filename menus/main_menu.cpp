@@ -40,19 +40,13 @@ struct MainMenu {
                     return MainMenuEnd::closed;
                 }
                 return to_round_menu();
-            case 2:
-                s.kontynuacja = false;
-                return to_round_menu();
+            case 2: s.kontynuacja = false; return to_round_menu();
             case 3:
                 std::fill(s.wybor_lvl.begin() + 2, s.wybor_lvl.end(), false);
                 s.kontynuacja = false;
                 return to_round_menu();
-            case 4:
-                legenda = true;
-                return std::nullopt;
-            default:
-                save_progress(progress_path, s.wybor_lvl);
-                return end_process();
+            case 4: legenda = true; return std::nullopt;
+            default: save_progress(progress_path, s.wybor_lvl); return end_process();
         }
     }
 
@@ -70,9 +64,7 @@ struct MainMenu {
     // The end of the menu, or nothing when the key leaves it open.
     std::optional<MainMenuEnd> press(MenuKey key) {
         switch (key) {
-            case MenuKey::F:
-                std::fill(s.wybor_lvl.begin() + 1, s.wybor_lvl.end(), true);
-                return to_round_menu();
+            case MenuKey::F: std::fill(s.wybor_lvl.begin() + 1, s.wybor_lvl.end(), true); return to_round_menu();
             case MenuKey::Escape: return escape();
             case MenuKey::Enter: return enter();
             case MenuKey::Down:

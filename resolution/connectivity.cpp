@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "board/neighbour_grid.hpp"
 #include "ground/distance.hpp"
 #include "ground/state.hpp"
-#include "board/neighbour_grid.hpp"
 
 namespace bublarium {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "board/neighbour_grid.hpp"
 #include "ground/distance.hpp"
 #include "ground/state.hpp"
-#include "board/neighbour_grid.hpp"
 
 namespace bublarium {
 namespace {
@@ -15,9 +15,7 @@ bool matchable_pair(const State& s, int a, int b) {
 }
 
 // Balls converted in this landing carry negative kinds and may not join a group yet.
-bool groupable(const State& s, int p) {
-    return s.specjal[p] >= 0 && s.specjal[p] <= 9;
-}
+bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= 9; }
 
 }  // namespace
 
@@ -130,9 +128,8 @@ void group_flood(State& s) {
     const float reach = static_cast<float>(2 * (s.r[1] + 5));
     // A ball already doomed or popping never becomes a target again.
     NeighbourGrid grid;
-    grid.build_where(s, s.k, [&s](int p) {
-        return s.parowanie[p] <= 2 && groupable(s, p) && s.x[p] > 0 && s.y[p] > 0;
-    });
+    grid.build_where(s, s.k,
+                     [&s](int p) { return s.parowanie[p] <= 2 && groupable(s, p) && s.x[p] > 0 && s.y[p] > 0; });
     // The pass count is part of the rules: a longer chain of one colour stays unreached.
     // A ball doomed after its own turn in a pass spreads only in the next one; when every ball
     // doomed in a pass had its turn later in it, the next pass has nothing left to do.

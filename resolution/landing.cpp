@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ground/distance.hpp"
 #include "board/cell_snap.hpp"
-#include "ground/state.hpp"
 #include "ground/board_scans.hpp"
+#include "ground/distance.hpp"
+#include "ground/state.hpp"
 #include "resolution/group_marking.hpp"
 #include "resolution/special_balls.hpp"
 #include "shooting/flight.hpp"

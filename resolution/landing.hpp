@@ -9,5 +9,4 @@ struct BoardScans;
 // Runs the landing scan; returns whether it ran (the connectivity pass follows a scan that ended a shot).
 bool landing_scan(State& s, const BoardScans& scans);
 
-
 }  // namespace bublarium

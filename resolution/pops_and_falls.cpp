@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ground/state.hpp"
 #include "ground/ball_shape.hpp"
+#include "ground/state.hpp"
 #include "resolution/special_balls.hpp"
 
 namespace bublarium {

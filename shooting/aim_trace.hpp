@@ -1,8 +1,8 @@
 // The aim trace itself, with the search for the first ball the probe touches left to the caller.
 #pragma once
 
-#include "ground/state.hpp"
 #include "board/cell_snap.hpp"
+#include "ground/state.hpp"
 #include "shooting/shot_velocity.hpp"
 
 namespace bublarium {

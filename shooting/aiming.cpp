@@ -32,8 +32,6 @@ float aim_angle(const State& s, int mouse_x, int mouse_y) {
     return stan;
 }
 
-void aim(State& s, int mouse_x, int mouse_y) {
-    s.stan = aim_angle(s, mouse_x, mouse_y);
-}
+void aim(State& s, int mouse_x, int mouse_y) { s.stan = aim_angle(s, mouse_x, mouse_y); }
 
 }  // namespace bublarium

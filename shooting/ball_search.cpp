@@ -9,7 +9,8 @@ namespace bublarium {
 BallSearch::BallSearch(const State& s)
     : s_(s),
       contact_(static_cast<float>(2 * (s.r[1] - 3))),
-      top_(std::numeric_limits<float>::max()), bottom_(std::numeric_limits<float>::lowest()) {
+      top_(std::numeric_limits<float>::max()),
+      bottom_(std::numeric_limits<float>::lowest()) {
     for (int i = 1; i < s.k; ++i) {
         // The probe turns at the side walls before its centre passes x 34.5, so balls left of
         // x 16 (parked slots, the next ball) are always more than 18 pixels away.

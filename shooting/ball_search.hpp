@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "ground/state.hpp"
 #include "board/neighbour_grid.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

@@ -41,9 +41,9 @@ struct KindLook {
 };
 
 const KindLook kind_looks[] = {
-    {0, Picture::None, false},         {2, Picture::Target, true},  {3, Picture::Przenikanie, true},
-    {4, Picture::Pytanie, true},       {11, Picture::Lod, false},   {12, Picture::Jajo1, false},
-    {13, Picture::Jajo2, false},       {14, Picture::Spanie, true}, {15, Picture::Uniwersal, false},
+    {0, Picture::None, false},   {2, Picture::Target, true},  {3, Picture::Przenikanie, true},
+    {4, Picture::Pytanie, true}, {11, Picture::Lod, false},   {12, Picture::Jajo1, false},
+    {13, Picture::Jajo2, false}, {14, Picture::Spanie, true}, {15, Picture::Uniwersal, false},
 };
 
 TEST(BallLook, PlainColoursByKind) {

@@ -51,7 +51,10 @@ TEST(BallPass, IdleHintShakesBoardBallsNearTheLandingPoint) {
         int after;
     };
     const Case cases[] = {
-        {270, false, 270}, {271, true, 271}, {300, true, 300}, {301, false, 190},
+        {270, false, 270},
+        {271, true, 271},
+        {300, true, 300},
+        {301, false, 190},
     };
     for (const Case& c : cases) {
         State s = empty_board();

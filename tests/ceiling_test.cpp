@@ -71,13 +71,11 @@ TEST(Ceiling, PoppingBallsStayWhereTheyAreWhileTheBoardComesDown) {
 
 struct FallsAfterCountdown {
     std::string name;
-    int countdown;        // before the shot
-    int after_falls;      // once the three loose balls have fallen out
+    int countdown;    // before the shot
+    int after_falls;  // once the three loose balls have fallen out
 };
 
-void PrintTo(const FallsAfterCountdown& f, std::ostream* os) {
-    *os << f.name;
-}
+void PrintTo(const FallsAfterCountdown& f, std::ostream* os) { *os << f.name; }
 
 class FallsRaiseTheCountdown : public ::testing::TestWithParam<FallsAfterCountdown> {};
 
@@ -115,9 +113,7 @@ TEST_P(FallsRaiseTheCountdown, OnePerBallUpToTwelveAndNoDropWhileTheyFall) {
 INSTANTIATE_TEST_SUITE_P(Counts, FallsRaiseTheCountdown,
                          ::testing::Values(FallsAfterCountdown{"FromZeroToThree", 1, 3},
                                            FallsAfterCountdown{"FromElevenToTwelve", 12, 12}),
-                         [](const ::testing::TestParamInfo<FallsAfterCountdown>& info) {
-                             return info.param.name;
-                         });
+                         [](const ::testing::TestParamInfo<FallsAfterCountdown>& info) { return info.param.name; });
 
 TEST(Ceiling, PausingStopsTheDescent) {
     State s = board({{0, 6, 2}});

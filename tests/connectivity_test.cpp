@@ -81,8 +81,8 @@ TEST(Connectivity, AHoldThatNeedsATwelfthPassNeverArrives) {
 }
 
 struct BandCase {
-    int lowered;   // pixels the ceiling has come down
-    float y;       // height of a lone ball near the ceiling
+    int lowered;  // pixels the ceiling has come down
+    float y;      // height of a lone ball near the ceiling
     bool hangs;
 };
 

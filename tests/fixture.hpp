@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "board/grid.hpp"
+#include "game/ball_look.hpp"
 #include "game/frame.hpp"
 #include "game/host.hpp"
 #include "game/reset.hpp"
 #include "ground/state.hpp"
-#include "game/ball_look.hpp"
 
 namespace bublarium::testing {
 

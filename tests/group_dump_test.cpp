@@ -19,9 +19,7 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-std::string blanks(int cells) {
-    return std::string(2 * cells, ' ');
-}
+std::string blanks(int cells) { return std::string(2 * cells, ' '); }
 
 // Presses D in a paused frame, so that nothing else touches the marks, and returns what was printed.
 std::string dump(State& s) {

@@ -50,16 +50,14 @@ TEST(GroupMarking, ASingleNeighbourMakesAPairThatAThirdBallPops) {
 
 struct Neighbourhood {
     std::string name;
-    std::vector<Ball> balls;     // besides the ball in (0,1) that keeps the round going
-    std::vector<Cell> paired;    // pair marks as the round builder leaves them
+    std::vector<Ball> balls;   // besides the ball in (0,1) that keeps the round going
+    std::vector<Cell> paired;  // pair marks as the round builder leaves them
     std::vector<Cell> popped;
     bool new_ball_pops;
     int score;
 };
 
-void PrintTo(const Neighbourhood& n, std::ostream* os) {
-    *os << n.name;
-}
+void PrintTo(const Neighbourhood& n, std::ostream* os) { *os << n.name; }
 
 class GroupOutcome : public ::testing::TestWithParam<Neighbourhood> {};
 
@@ -96,25 +94,45 @@ TEST_P(GroupOutcome, LandingInCell17) {
     EXPECT_EQ(s.score, n.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Neighbours, GroupOutcome,
-    ::testing::Values(
-        Neighbourhood{"OneUnpairedNeighbourPairsUp", {{0, 6, 2}}, {}, {}, false, 10},
-        Neighbourhood{"TwoUnpairedNeighboursThatDoNotTouchPop",
-                      {{0, 6, 2}, {1, 8, 2}, {0, 7, 1}}, {}, {{0, 6}, {1, 8}}, true, 10 + 3 * 15},
-        Neighbourhood{"APairedNeighbourPopsWithItsPartner",
-                      {{0, 6, 2}, {0, 5, 2}}, {{0, 6}, {0, 5}}, {{0, 6}, {0, 5}}, true, 10 + 3 * 15},
-        Neighbourhood{"TheFloodFollowsTheColourPastTheNeighbours",
-                      {{0, 6, 2}, {0, 5, 2}, {0, 4, 2}, {0, 3, 3}}, {{0, 6}, {0, 5}, {0, 4}},
-                      {{0, 6}, {0, 5}, {0, 4}}, true, 10 + 4 * 15},
-        Neighbourhood{"OtherColoursAroundStay",
-                      {{0, 6, 2}, {1, 8, 2}, {0, 7, 3}, {0, 8, 3}}, {}, {{0, 6}, {1, 8}}, true,
-                      10 + 3 * 15},
-        Neighbourhood{"AnIceBallOfTheColourThawsButDoesNotCount",
-                      {{0, 6, 2}, {1, 8, 2, 11}, {0, 7, 1}}, {}, {}, false, 10},
-        Neighbourhood{"ATargetBallOfTheColourCountsAndPays",
-                      {{0, 6, 2, 2}, {1, 8, 2}, {0, 7, 1}}, {}, {{0, 6}, {1, 8}}, true, 10 + 3 * 15 + 3}),
-    [](const ::testing::TestParamInfo<Neighbourhood>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Neighbours, GroupOutcome,
+                         ::testing::Values(Neighbourhood{"OneUnpairedNeighbourPairsUp", {{0, 6, 2}}, {}, {}, false, 10},
+                                           Neighbourhood{"TwoUnpairedNeighboursThatDoNotTouchPop",
+                                                         {{0, 6, 2}, {1, 8, 2}, {0, 7, 1}},
+                                                         {},
+                                                         {{0, 6}, {1, 8}},
+                                                         true,
+                                                         10 + 3 * 15},
+                                           Neighbourhood{"APairedNeighbourPopsWithItsPartner",
+                                                         {{0, 6, 2}, {0, 5, 2}},
+                                                         {{0, 6}, {0, 5}},
+                                                         {{0, 6}, {0, 5}},
+                                                         true,
+                                                         10 + 3 * 15},
+                                           Neighbourhood{"TheFloodFollowsTheColourPastTheNeighbours",
+                                                         {{0, 6, 2}, {0, 5, 2}, {0, 4, 2}, {0, 3, 3}},
+                                                         {{0, 6}, {0, 5}, {0, 4}},
+                                                         {{0, 6}, {0, 5}, {0, 4}},
+                                                         true,
+                                                         10 + 4 * 15},
+                                           Neighbourhood{"OtherColoursAroundStay",
+                                                         {{0, 6, 2}, {1, 8, 2}, {0, 7, 3}, {0, 8, 3}},
+                                                         {},
+                                                         {{0, 6}, {1, 8}},
+                                                         true,
+                                                         10 + 3 * 15},
+                                           Neighbourhood{"AnIceBallOfTheColourThawsButDoesNotCount",
+                                                         {{0, 6, 2}, {1, 8, 2, 11}, {0, 7, 1}},
+                                                         {},
+                                                         {},
+                                                         false,
+                                                         10},
+                                           Neighbourhood{"ATargetBallOfTheColourCountsAndPays",
+                                                         {{0, 6, 2, 2}, {1, 8, 2}, {0, 7, 1}},
+                                                         {},
+                                                         {{0, 6}, {1, 8}},
+                                                         true,
+                                                         10 + 3 * 15 + 3}),
+                         [](const ::testing::TestParamInfo<Neighbourhood>& info) { return info.param.name; });
 
 TEST(GroupMarking, AThawedIceBallIsPlainAfterTheLanding) {
     State s = board({{0, 1, 1}, {0, 6, 2}, {1, 8, 2, 11}, {0, 7, 1}});

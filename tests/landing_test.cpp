@@ -24,9 +24,7 @@ struct Approach {
     Cell lands;
 };
 
-void PrintTo(const Approach& a, std::ostream* os) {
-    *os << a.name;
-}
+void PrintTo(const Approach& a, std::ostream* os) { *os << a.name; }
 
 // (1,6) hangs from (0,5); shots come at it from every side, some after a bounce off the ceiling.
 class SnapBesideRowOneBall : public ::testing::TestWithParam<Approach> {};
@@ -54,16 +52,15 @@ TEST_P(SnapBesideRowOneBall, TakesTheCellOnTheSideItCameFrom) {
     EXPECT_EQ(s.y[shot_slot], 330);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, SnapBesideRowOneBall,
-    ::testing::Values(Approach{"LevelFromTheLeftSameRow", 780, 0, {1, 5}},
-                      Approach{"LevelFromTheRightSameRow", 488, 0, {1, 7}},
-                      Approach{"FromBelowLeftRowBelow", 818, 0, {2, 5}},
-                      Approach{"FromBelowRightRowBelow", 508, 0, {2, 6}},
-                      Approach{"DownOntoItRowAbove", 459, 0, {0, 6}},
-                      Approach{"UnderItAfterTheCeilingFromTheRightSameRow", -363, 0, {1, 7}},
-                      Approach{"UnderItAfterTheCeilingFromTheLeftSameRow", 679, 0, {1, 5}}),
-    [](const ::testing::TestParamInfo<Approach>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sides, SnapBesideRowOneBall,
+                         ::testing::Values(Approach{"LevelFromTheLeftSameRow", 780, 0, {1, 5}},
+                                           Approach{"LevelFromTheRightSameRow", 488, 0, {1, 7}},
+                                           Approach{"FromBelowLeftRowBelow", 818, 0, {2, 5}},
+                                           Approach{"FromBelowRightRowBelow", 508, 0, {2, 6}},
+                                           Approach{"DownOntoItRowAbove", 459, 0, {0, 6}},
+                                           Approach{"UnderItAfterTheCeilingFromTheRightSameRow", -363, 0, {1, 7}},
+                                           Approach{"UnderItAfterTheCeilingFromTheLeftSameRow", 679, 0, {1, 5}}),
+                         [](const ::testing::TestParamInfo<Approach>& info) { return info.param.name; });
 
 struct EdgeApproach {
     std::string name;
@@ -73,9 +70,7 @@ struct EdgeApproach {
     Cell lands;
 };
 
-void PrintTo(const EdgeApproach& a, std::ostream* os) {
-    *os << a.name;
-}
+void PrintTo(const EdgeApproach& a, std::ostream* os) { *os << a.name; }
 
 // Met from below on its outer side, a ball at the edge sends the new ball inwards: there is no cell outside.
 class SnapAtTheEdge : public ::testing::TestWithParam<EdgeApproach> {};
@@ -92,18 +87,18 @@ TEST_P(SnapAtTheEdge, FromBelowOnTheOuterSideGoesInwards) {
         << "landed at (" << s.x[first_loaded_slot] << ", " << s.y[first_loaded_slot] << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, SnapAtTheEdge,
-    ::testing::Values(EdgeApproach{"Left", {{0, 1, 2}, {1, 1, 2}, {0, 6, 3}}, 10, 0, {2, 1}},
-                      EdgeApproach{"Right", {{0, 11, 2}, {1, 12, 2}, {0, 6, 3}}, 490, -300, {2, 11}}),
-    [](const ::testing::TestParamInfo<EdgeApproach>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Edges, SnapAtTheEdge,
+                         ::testing::Values(EdgeApproach{"Left", {{0, 1, 2}, {1, 1, 2}, {0, 6, 3}}, 10, 0, {2, 1}},
+                                           EdgeApproach{
+                                               "Right", {{0, 11, 2}, {1, 12, 2}, {0, 6, 3}}, 490, -300, {2, 11}}),
+                         [](const ::testing::TestParamInfo<EdgeApproach>& info) { return info.param.name; });
 
 struct Contact {
     Cell touched;
     float shot_x;
     float shot_dy;  // shot height relative to the touched ball
     float ruchy;
-    Cell lands;     // column 0 or 12 of an even row lies outside the walls: no test that a cell is free
+    Cell lands;  // column 0 or 12 of an even row lies outside the walls: no test that a cell is free
 };
 
 // Shots this close to a band edge or a wall are rare in play, so the cell is asked for directly.
@@ -112,9 +107,9 @@ TEST(Snap, RowByHeightWithinFourPointEightAndNoRoomBesideTheOutermostBalls) {
         {{2, 6}, 160.0f, -5.0f, -3.0f, {1, 6}},  // above: the row above
         {{2, 6}, 160.0f, -4.5f, -3.0f, {2, 5}},  // level: beside it
         {{2, 6}, 160.0f, 4.5f, -3.0f, {2, 5}},
-        {{2, 6}, 160.0f, 5.0f, -3.0f, {3, 6}},   // below and rising: the row below
-        {{2, 6}, 160.0f, 5.0f, 3.0f, {2, 5}},    // below and falling: beside it
-        {{2, 1}, 43.0f, 2.0f, -3.0f, {3, 1}},    // level, but at the walls: the row below
+        {{2, 6}, 160.0f, 5.0f, -3.0f, {3, 6}},  // below and rising: the row below
+        {{2, 6}, 160.0f, 5.0f, 3.0f, {2, 5}},   // below and falling: beside it
+        {{2, 1}, 43.0f, 2.0f, -3.0f, {3, 1}},   // level, but at the walls: the row below
         {{2, 1}, 43.5f, 2.0f, -3.0f, {2, 0}},
         {{2, 11}, 306.0f, -2.0f, -3.0f, {3, 12}},
         {{2, 11}, 305.5f, -2.0f, -3.0f, {2, 12}},
@@ -138,9 +133,7 @@ struct Climb {
     Cell lands;
 };
 
-void PrintTo(const Climb& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Climb& c, std::ostream* os) { *os << c.name; }
 
 // The shot comes up past (2,6) on its left and touches it from above: it is placed relative to the
 // ball in the row above that lies over it, and from that one to the row above again, if there are such.
@@ -165,12 +158,11 @@ TEST_P(RowClimb, FromAboveTheReferenceClimbsToTheBallOverTheShot) {
         << "landed at (" << s.x[first_loaded_slot] << ", " << s.y[first_loaded_slot] << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RowClimb,
-    ::testing::Values(Climb{"NoBallAboveTakesTheRowAbove", false, false, {1, 6}},
-                      Climb{"BallAboveBecomesTheReference", true, false, {2, 5}},
-                      Climb{"ClimbsTwoRowsWithoutCheckingTheCellIsFree", true, true, {1, 6}}),
-    [](const ::testing::TestParamInfo<Climb>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, RowClimb,
+                         ::testing::Values(Climb{"NoBallAboveTakesTheRowAbove", false, false, {1, 6}},
+                                           Climb{"BallAboveBecomesTheReference", true, false, {2, 5}},
+                                           Climb{"ClimbsTwoRowsWithoutCheckingTheCellIsFree", true, true, {1, 6}}),
+                         [](const ::testing::TestParamInfo<Climb>& info) { return info.param.name; });
 
 TEST(Landing, AQuestionShotTakesTheColourOfTheBallItTouched) {
     // Same climb as above: the touched ball is (2,6) of colour 3, the reference moves to (1,6) of colour 4.
@@ -251,9 +243,7 @@ struct ScoredLanding {
     int score;
 };
 
-void PrintTo(const ScoredLanding& l, std::ostream* os) {
-    *os << l.name;
-}
+void PrintTo(const ScoredLanding& l, std::ostream* os) { *os << l.name; }
 
 // A landing is worth 10 whatever follows it; pops add their own 15 each, falls nothing.
 class LandingScore : public ::testing::TestWithParam<ScoredLanding> {};
@@ -271,16 +261,16 @@ TEST_P(LandingScore, TenForTheLandingPlusFifteenPerPop) {
     EXPECT_EQ(s.score, l.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, LandingScore,
-    ::testing::Values(ScoredLanding{"Alone", {{0, 6, 3}, {0, 1, 2}}, {}, 10},
-                      ScoredLanding{"MakesAPair", {{0, 6, 2}}, {}, 10},
-                      ScoredLanding{"PopsThree", {{0, 6, 2}, {0, 5, 2}}, {{0, 6}, {0, 5}}, 10 + 3 * 15},
-                      ScoredLanding{"PopsThreeAndDropsTwo",
-                                    {{0, 6, 2}, {0, 5, 2}, {1, 5, 3}, {2, 5, 3}},
-                                    {{0, 6}, {0, 5}},
-                                    10 + 3 * 15}),
-    [](const ::testing::TestParamInfo<ScoredLanding>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Outcomes, LandingScore,
+                         ::testing::Values(ScoredLanding{"Alone", {{0, 6, 3}, {0, 1, 2}}, {}, 10},
+                                           ScoredLanding{"MakesAPair", {{0, 6, 2}}, {}, 10},
+                                           ScoredLanding{
+                                               "PopsThree", {{0, 6, 2}, {0, 5, 2}}, {{0, 6}, {0, 5}}, 10 + 3 * 15},
+                                           ScoredLanding{"PopsThreeAndDropsTwo",
+                                                         {{0, 6, 2}, {0, 5, 2}, {1, 5, 3}, {2, 5, 3}},
+                                                         {{0, 6}, {0, 5}},
+                                                         10 + 3 * 15}),
+                         [](const ::testing::TestParamInfo<ScoredLanding>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bublarium::testing

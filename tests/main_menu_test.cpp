@@ -35,9 +35,7 @@ struct CyclingCase {
     int menu_wybor;
 };
 
-void PrintTo(const CyclingCase& c, std::ostream* out) {
-    *out << c.keys.size() << "_keys_to_entry_" << c.menu_wybor;
-}
+void PrintTo(const CyclingCase& c, std::ostream* out) { *out << c.keys.size() << "_keys_to_entry_" << c.menu_wybor; }
 
 class main_menu_cycling : public main_menu, public ::testing::WithParamInterface<CyclingCase> {};
 
@@ -50,8 +48,9 @@ TEST_P(main_menu_cycling, highlights_the_entry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(main_menu, main_menu_cycling,
-                         ::testing::Values(CyclingCase{{}, 1}, CyclingCase{{K::Up}, 5}, CyclingCase{{K::Up, K::Down}, 1},
-                                           CyclingCase{{K::Down, K::Down}, 3}, CyclingCase{{K::Down, K::Escape}, 5},
+                         ::testing::Values(CyclingCase{{}, 1}, CyclingCase{{K::Up}, 5},
+                                           CyclingCase{{K::Up, K::Down}, 1}, CyclingCase{{K::Down, K::Down}, 3},
+                                           CyclingCase{{K::Down, K::Escape}, 5},
                                            CyclingCase{{K::Left, K::Right, K::Other}, 1}));
 
 TEST_F(main_menu, escape_hides_the_legend_before_it_ends_anything) {

@@ -95,9 +95,7 @@ inline bool at_cell(const State& s, int slot, int row, int column, int lowered =
     return dx * dx + dy * dy < 0.01f;
 }
 
-inline bool hanging(const State& s, int slot) {
-    return s.laczenie[slot] == 3 && s.x[slot] > 35;
-}
+inline bool hanging(const State& s, int slot) { return s.laczenie[slot] == 3 && s.x[slot] > 35; }
 
 // The ball is gone from the board: popped or fallen out, hidden and parked left of the field.
 inline bool gone(const State& s, int slot) {

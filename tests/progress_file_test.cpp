@@ -59,19 +59,18 @@ TEST_P(ProgressRead, keeps_the_flags_read_up_to_the_first_bad_token) {
 
 INSTANTIATE_TEST_SUITE_P(
     progress_file, ProgressRead,
-    ::testing::Values(
-        ReadCase{"empty", "", only_round_1},
-        ReadCase{"no_trailing_space", "1 1 1", "111000000000000000000000"},
-        ReadCase{"line_breaks_and_tabs", "1\n0\r\n\n1\t\t1\n", "101100000000000000000000"},
-        ReadCase{"first_token_0", "0 1 ", "010000000000000000000000"},
-        ReadCase{"written_form", written_form("110000000000000000000011"), "110000000000000000000011"},
-        ReadCase{"a_word", "0 1 true 1", "010000000000000000000000"},
-        ReadCase{"value_2", "0 1 2 1", "010000000000000000000000"},
-        ReadCase{"word_glued_to_a_token", "0 1x 1", "010000000000000000000000"},
-        ReadCase{"huge_number", "0 1 99999999999999999999999 1", "010000000000000000000000"},
-        ReadCase{"binary_junk", std::string("0 \x01\xff\x00 1", 7), repeated("0", 24)},
-        ReadCase{"more_than_24_tokens", repeated("1 ", 30), repeated("1", 24)},
-        ReadCase{"megabytes", repeated("0 1 ", 1 << 20), repeated("01", 12)}));
+    ::testing::Values(ReadCase{"empty", "", only_round_1},
+                      ReadCase{"no_trailing_space", "1 1 1", "111000000000000000000000"},
+                      ReadCase{"line_breaks_and_tabs", "1\n0\r\n\n1\t\t1\n", "101100000000000000000000"},
+                      ReadCase{"first_token_0", "0 1 ", "010000000000000000000000"},
+                      ReadCase{"written_form", written_form("110000000000000000000011"), "110000000000000000000011"},
+                      ReadCase{"a_word", "0 1 true 1", "010000000000000000000000"},
+                      ReadCase{"value_2", "0 1 2 1", "010000000000000000000000"},
+                      ReadCase{"word_glued_to_a_token", "0 1x 1", "010000000000000000000000"},
+                      ReadCase{"huge_number", "0 1 99999999999999999999999 1", "010000000000000000000000"},
+                      ReadCase{"binary_junk", std::string("0 \x01\xff\x00 1", 7), repeated("0", 24)},
+                      ReadCase{"more_than_24_tokens", repeated("1 ", 30), repeated("1", 24)},
+                      ReadCase{"megabytes", repeated("0 1 ", 1 << 20), repeated("01", 12)}));
 
 TEST(progress_file, a_missing_file_is_reported_and_changes_nothing) {
     std::string path;
@@ -102,12 +101,13 @@ TEST_P(ProgressWrite, writes_24_tokens_over_the_start_of_the_file) {
 
 const std::string rounds_1_2 = "1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
 
-INSTANTIATE_TEST_SUITE_P(
-    progress_file, ProgressWrite,
-    ::testing::Values(WriteCase{"empty", "", rounds_1_2},
-                      WriteCase{"bytes_48", written_form(repeated("1", 24)), rounds_1_2},
-                      WriteCase{"shorter", "1 1 1", rounds_1_2},
-                      WriteCase{"longer_keeps_its_tail", written_form(repeated("0", 24)) + "tail\n", rounds_1_2 + "tail\n"}));
+INSTANTIATE_TEST_SUITE_P(progress_file, ProgressWrite,
+                         ::testing::Values(WriteCase{"empty", "", rounds_1_2},
+                                           WriteCase{"bytes_48", written_form(repeated("1", 24)), rounds_1_2},
+                                           WriteCase{"shorter", "1 1 1", rounds_1_2},
+                                           WriteCase{"longer_keeps_its_tail",
+                                                     written_form(repeated("0", 24)) + "tail\n",
+                                                     rounds_1_2 + "tail\n"}));
 
 TEST(progress_file, a_deleted_file_is_not_created_again) {
     std::string path;

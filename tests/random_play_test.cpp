@@ -15,19 +15,23 @@ namespace {
 
 bool valid_kind(int specjal) {
     switch (specjal) {
-        case 0: case 2: case 3: case 4: case 11: case 12: case 13: case 14: case 15: return true;
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return true;
         default: return false;
     }
 }
 
-bool valid_mark(int parowanie) {
-    return parowanie == 0 || (parowanie >= 2 && parowanie <= 5);
-}
+bool valid_mark(int parowanie) { return parowanie == 0 || (parowanie >= 2 && parowanie <= 5); }
 
 // A board or queue colour: plain 1..5, or 6 and 7 on a lost board.
-bool valid_colour(int kolor) {
-    return kolor >= 1 && kolor <= 7;
-}
+bool valid_colour(int kolor) { return kolor >= 1 && kolor <= 7; }
 
 unsigned hanging_on_board(const State& s) {
     unsigned n = 0;

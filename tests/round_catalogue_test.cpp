@@ -38,8 +38,8 @@ struct Summary {
     int bonus;
     int balls;
     int highest_row;
-    std::set<int> empty_rows;       // rows above the highest that hold no ball
-    std::map<int, int> specials;    // specjal code -> number of balls
+    std::set<int> empty_rows;     // rows above the highest that hold no ball
+    std::map<int, int> specials;  // specjal code -> number of balls
     std::vector<int> queue_colours;
 };
 
@@ -58,7 +58,16 @@ const std::vector<Summary> summaries = {
     {10, 5, 5, 6, 6, 0, 86, 9, {}, {{2, 2}, {11, 2}, {12, 1}, {14, 4}}, {4, 3, 2, 2, 4, 2, 5, 5, 2, 2, 3, 1}},
     {11, 5, 5, 0, 6, 0, 42, 9, {6, 7, 8}, {{12, 3}, {14, 10}}, {4, 3, 5, 4, 5, 4, 4}},
     {12, 4, 4, 4, 5, 0, 34, 2, {}, {{2, 4}, {3, 2}, {4, 4}, {11, 3}, {12, 1}, {13, 1}, {14, 2}, {15, 2}}, {}},
-    {13, 5, 5, 6, 7, 0, 74, 9, {}, {{2, 1}, {3, 1}, {11, 12}, {14, 38}, {15, 1}},
+    {13,
+     5,
+     5,
+     6,
+     7,
+     0,
+     74,
+     9,
+     {},
+     {{2, 1}, {3, 1}, {11, 12}, {14, 38}, {15, 1}},
      {4, 5, 5, 4, 5, 4, 4, 4, 5, 4, 4, 2, r, r, r, 3}},
     {14, 5, 5, 12, 12, 0, 61, 6, {}, {{11, 5}, {13, 6}, {14, 5}, {15, 12}}, {}},
     {15, 5, 5, 6, 10, 0, 46, 3, {}, {{2, 4}, {4, 3}, {15, 8}}, {}},
@@ -128,18 +137,17 @@ TEST(RoundCatalogue, CellSpotChecks) {
         int kolor, specjal;
     };
     const Spot spots[] = {
-        {6, 2, 6, true, 3, 3},    {6, 2, 4, false, 0, 0},  {10, 9, 1, true, 5, 14}, {10, 9, 3, true, 3, 12},
-        {10, 9, 5, true, 5, 11},  {10, 9, 9, true, 5, 2},  {10, 9, 10, false, 0, 0}, {11, 9, 9, false, 0, 0},
+        {6, 2, 6, true, 3, 3},    {6, 2, 4, false, 0, 0},   {10, 9, 1, true, 5, 14},  {10, 9, 3, true, 3, 12},
+        {10, 9, 5, true, 5, 11},  {10, 9, 9, true, 5, 2},   {10, 9, 10, false, 0, 0}, {11, 9, 9, false, 0, 0},
         {11, 9, 10, true, 4, 12}, {11, 9, 11, true, 3, 12}, {11, 9, 12, true, 2, 12}, {13, 7, 12, true, 1, 15},
-        {18, 0, 11, false, 0, 0}, {19, 7, 10, true, 0, 11}, {19, 7, 11, true, 0, 0}, {24, 9, 5, true, 1, 2},
+        {18, 0, 11, false, 0, 0}, {19, 7, 10, true, 0, 11}, {19, 7, 11, true, 0, 0},  {24, 9, 5, true, 1, 2},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE("round " + std::to_string(spot.round) + " row " + std::to_string(spot.row) + " column " +
                      std::to_string(spot.column));
         const auto& cells = round_entry(spot.round).cells;
-        const auto found = std::find_if(cells.begin(), cells.end(), [&](const MapCell& c) {
-            return c.row == spot.row && c.column == spot.column;
-        });
+        const auto found = std::find_if(cells.begin(), cells.end(),
+                                        [&](const MapCell& c) { return c.row == spot.row && c.column == spot.column; });
         ASSERT_EQ(found != cells.end(), spot.filled);
         if (!spot.filled) continue;
         EXPECT_EQ(found->kolor, spot.kolor);

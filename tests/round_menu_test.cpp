@@ -113,7 +113,8 @@ TEST_P(round_menu_wrap, the_wheel_has_no_ends) {
 }
 
 INSTANTIATE_TEST_SUITE_P(round_menu, round_menu_wrap,
-                         ::testing::Values(WrapCase{24, K::Right, 1}, WrapCase{1, K::Left, 24}, WrapCase{5, K::Left, 4}));
+                         ::testing::Values(WrapCase{24, K::Right, 1}, WrapCase{1, K::Left, 24},
+                                           WrapCase{5, K::Left, 4}));
 
 TEST_F(round_menu, enter_on_a_locked_round_does_nothing_until_f_unlocks_it) {
     screen.press({K::Right}).idle(9).press({K::Enter}).press({K::F}).press({K::Enter});

@@ -80,8 +80,8 @@ TEST(ShotFlight, TheCeilingTurnsTheShotAndAShotThatMeetsNothingRetiresItsSlot) {
         if (!s.kolizja) top = std::min(top, s.y[shot_slot]);
     }
     ASSERT_TRUE(s.kolizja);
-    EXPECT_LE(top, 24.0f);           // it reached the line 17 below the ceiling
-    EXPECT_GT(top, 24.0f - 6.0f);    // and turned there
+    EXPECT_LE(top, 24.0f);         // it reached the line 17 below the ceiling
+    EXPECT_GT(top, 24.0f - 6.0f);  // and turned there
     const int loaded = first_loaded_slot;
     EXPECT_EQ(s.k, loaded + 1);
     EXPECT_EQ(s.x[loaded], -20);
@@ -127,14 +127,12 @@ struct Crossing {
     std::string name;
     float x, y, ruchx, ruchy;  // the shot in flight, one step before the line
     bool pass_through;
-    int lowered;               // pixels the ceiling has come down
+    int lowered;  // pixels the ceiling has come down
     bool lost;
     float ruchx_after, ruchy_after;
 };
 
-void PrintTo(const Crossing& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Crossing& c, std::ostream* os) { *os << c.name; }
 
 // Every bound of the field counts a centre exactly on its line as reached.
 class FieldBounds : public ::testing::TestWithParam<Crossing> {};
@@ -188,9 +186,7 @@ struct DroppedRequest {
     Busy busy;
 };
 
-void PrintTo(const DroppedRequest& d, std::ostream* os) {
-    *os << d.name;
-}
+void PrintTo(const DroppedRequest& d, std::ostream* os) { *os << d.name; }
 
 // A click while the cannon cannot fire is not kept for later.
 class FireRequest : public ::testing::TestWithParam<DroppedRequest> {};

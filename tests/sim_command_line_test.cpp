@@ -76,12 +76,9 @@ TEST(SimCommandLine, EveryKeepsMultiplesAndTheFinalFrame) {
         std::vector<long long> frames;
     };
     const Case cases[] = {
-        {{"--frames", "10", "--every", "4"}, {0, 4, 8, 9}},
-        {{"--frames", "9", "--every", "4"}, {0, 4, 8}},
-        {{"--frames", "3", "--every", "1"}, {0, 1, 2}},
-        {{"--frames", "5", "--every", "100"}, {0, 4}},
-        {{"--frames", "1", "--every", "7"}, {0}},
-        {{"--frames", "0"}, {}},
+        {{"--frames", "10", "--every", "4"}, {0, 4, 8, 9}}, {{"--frames", "9", "--every", "4"}, {0, 4, 8}},
+        {{"--frames", "3", "--every", "1"}, {0, 1, 2}},     {{"--frames", "5", "--every", "100"}, {0, 4}},
+        {{"--frames", "1", "--every", "7"}, {0}},           {{"--frames", "0"}, {}},
     };
     for (const Case& c : cases) {
         const SimRun run = run_sim(c.args);

@@ -74,7 +74,8 @@ inline SimRun run_sim(std::vector<std::string> args, const std::optional<std::st
 
     std::string command = shell_word(BUBLARIUM_SIM);
     for (const std::string& arg : args) command += " " + shell_word(arg);
-    command += " >" + shell_word((folder.path() / "out").string()) + " 2>" + shell_word((folder.path() / "err").string());
+    command +=
+        " >" + shell_word((folder.path() / "out").string()) + " 2>" + shell_word((folder.path() / "err").string());
     const int result = std::system(command.c_str());
 
     SimRun run;
@@ -96,8 +97,10 @@ inline std::string json_field(const std::string& object, const std::string& name
     for (std::size_t i = 0; i < object.size(); ++i) {
         const char c = object[i];
         if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
             continue;
         }
         if (start != std::string::npos && depth == 1 && (c == ',' || c == '}')) {

@@ -17,9 +17,7 @@
 namespace bublarium::testing {
 namespace {
 
-std::string script_file(const std::string& name) {
-    return std::string(BUBLARIUM_TEST_DATA) + "/scripts/" + name;
-}
+std::string script_file(const std::string& name) { return std::string(BUBLARIUM_TEST_DATA) + "/scripts/" + name; }
 
 // The top-level field names of one trace object, in order.
 std::vector<std::string> keys(const std::string& object) {
@@ -75,11 +73,42 @@ TEST(SimTrace, FieldsComeInTheirOrder) {
     const SimRun run = run_sim({"--frames", "1"});
     ASSERT_EQ(run.trace.size(), 1u);
     const std::vector<std::string> expected = {
-        "frame", "title", "k", "score", "bonus", "kul_do_opadania", "kule_reg", "poz_belki", "points",
-        "liczba_kolorow", "c", "bezczynny", "bezczynny_wygrana", "bezczynny_przegrana", "wyj_e", "belka_y",
-        "ruchx", "ruchy", "czas", "stan", "ruch", "kolizja", "animacja", "przenikanie", "opuszczanie",
-        "aktualizacja_parowania", "koniec_gry", "wygrana", "przegrana", "wygrana_potwierdzenie",
-        "przegrana_potwierdzenie", "pause", "kontynuacja", "pozx", "pozy", "slots",
+        "frame",
+        "title",
+        "k",
+        "score",
+        "bonus",
+        "kul_do_opadania",
+        "kule_reg",
+        "poz_belki",
+        "points",
+        "liczba_kolorow",
+        "c",
+        "bezczynny",
+        "bezczynny_wygrana",
+        "bezczynny_przegrana",
+        "wyj_e",
+        "belka_y",
+        "ruchx",
+        "ruchy",
+        "czas",
+        "stan",
+        "ruch",
+        "kolizja",
+        "animacja",
+        "przenikanie",
+        "opuszczanie",
+        "aktualizacja_parowania",
+        "koniec_gry",
+        "wygrana",
+        "przegrana",
+        "wygrana_potwierdzenie",
+        "przegrana_potwierdzenie",
+        "pause",
+        "kontynuacja",
+        "pozx",
+        "pozy",
+        "slots",
     };
     EXPECT_EQ(keys(run.trace[0]), expected);
 }
@@ -89,12 +118,30 @@ TEST(SimTrace, FrameZeroOfRoundOneHasTheRoundBuilt) {
     ASSERT_EQ(run.trace.size(), 1u);
     const std::string& line = run.trace[0];
     const std::pair<const char*, const char*> fields[] = {
-        {"frame", "0"}, {"title", "\"Bublarium 2020      Runda: 1               ->138\""},
-        {"k", "150"}, {"points", "138"}, {"score", "0"}, {"bonus", "0"}, {"kul_do_opadania", "6"},
-        {"kule_reg", "6"}, {"poz_belki", "7"}, {"liczba_kolorow", "2"}, {"bezczynny", "1"},
-        {"bezczynny_wygrana", "0"}, {"bezczynny_przegrana", "0"}, {"wyj_e", "1"}, {"belka_y", "7"},
-        {"ruchx", "0"}, {"ruchy", "0"}, {"czas", "0"}, {"ruch", "false"}, {"kolizja", "true"},
-        {"koniec_gry", "false"}, {"wygrana", "false"}, {"przegrana", "false"}, {"pause", "false"},
+        {"frame", "0"},
+        {"title", "\"Bublarium 2020      Runda: 1               ->138\""},
+        {"k", "150"},
+        {"points", "138"},
+        {"score", "0"},
+        {"bonus", "0"},
+        {"kul_do_opadania", "6"},
+        {"kule_reg", "6"},
+        {"poz_belki", "7"},
+        {"liczba_kolorow", "2"},
+        {"bezczynny", "1"},
+        {"bezczynny_wygrana", "0"},
+        {"bezczynny_przegrana", "0"},
+        {"wyj_e", "1"},
+        {"belka_y", "7"},
+        {"ruchx", "0"},
+        {"ruchy", "0"},
+        {"czas", "0"},
+        {"ruch", "false"},
+        {"kolizja", "true"},
+        {"koniec_gry", "false"},
+        {"wygrana", "false"},
+        {"przegrana", "false"},
+        {"pause", "false"},
         {"kontynuacja", "false"},
     };
     for (const auto& [name, value] : fields) EXPECT_EQ(json_field(line, name), value) << name;

@@ -36,9 +36,7 @@ void settle(State& s, FakeHost& host) {
     ASSERT_FALSE(busy(s));
 }
 
-bool present(const State& s, int slot) {
-    return s.kula[slot] && s.laczenie[slot] == 3 && s.parowanie[slot] <= 2;
-}
+bool present(const State& s, int slot) { return s.kula[slot] && s.laczenie[slot] == 3 && s.parowanie[slot] <= 2; }
 
 // A ball of the given kind at (175, 24), right over the cannon, and a paired couple of colour 3 to its
 // right. The first shot, of colour 3, touches the special ball, lands beside it at (187, 44.784) and pops

@@ -2,9 +2,7 @@
 
 namespace bublarium {
 
-void load_font(Assets& assets) {
-    assets.font.loadFromFile("pliki/czcionka.ttf");
-}
+void load_font(Assets& assets) { assets.font.loadFromFile("pliki/czcionka.ttf"); }
 
 void load_textures(Assets& assets) {
     assets.tl.loadFromFile("pliki/tlo.bmp");

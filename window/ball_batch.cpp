@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ground/state.hpp"
 #include "ground/ball_shape.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 

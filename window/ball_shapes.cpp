@@ -32,9 +32,7 @@ void BallPainter::add(sf::RenderTarget& okno, const BallShape& shape) {
     batch_.add(shape, atlas_.rect(shape.picture), fill_colour(shape.tint));
 }
 
-void BallPainter::flush(sf::RenderTarget& okno) {
-    batch_.flush(okno, atlas_.texture());
-}
+void BallPainter::flush(sf::RenderTarget& okno) { batch_.flush(okno, atlas_.texture()); }
 
 // The outline, rare and only on the shot, keeps SFML's own outline drawing.
 void BallPainter::draw_outlined(sf::RenderTarget& okno, const BallShape& shape) {

@@ -1,7 +1,7 @@
 #include "window/hud_texts.hpp"
 
-#include "ground/state.hpp"
 #include "game/hud.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 namespace {

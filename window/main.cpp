@@ -8,10 +8,10 @@
 #include "game/frame.hpp"
 #include "ground/state.hpp"
 #include "menus/progress_file.hpp"
-#include "window/menu_windows.hpp"
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
 #include "window/hud_texts.hpp"
+#include "window/menu_windows.hpp"
 #include "window/scene_objects.hpp"
 #include "window/window_host.hpp"
 

@@ -55,24 +55,14 @@ bool SfmlMenuScreen::poll_event(MenuEvent& event) {
     return true;
 }
 
-void SfmlMenuScreen::close_window() {
-    okno.close();
-}
+void SfmlMenuScreen::close_window() { okno.close(); }
 
-bool SfmlMenuScreen::window_open() const {
-    return okno.isOpen();
-}
+bool SfmlMenuScreen::window_open() const { return okno.isOpen(); }
 
-void SfmlMenuScreen::draw_main_menu(int menu_wybor, bool legenda) {
-    main_pictures->draw(okno, menu_wybor, legenda);
-}
+void SfmlMenuScreen::draw_main_menu(int menu_wybor, bool legenda) { main_pictures->draw(okno, menu_wybor, legenda); }
 
-void SfmlMenuScreen::draw_round_menu(const Wheel& wheel) {
-    round_pictures->draw(okno, wheel);
-}
+void SfmlMenuScreen::draw_round_menu(const Wheel& wheel) { round_pictures->draw(okno, wheel); }
 
-void SfmlMenuScreen::end_process(int status) {
-    std::exit(status);
-}
+void SfmlMenuScreen::end_process(int status) { std::exit(status); }
 
 }  // namespace bublarium

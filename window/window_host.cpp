@@ -4,9 +4,9 @@
 
 #include <SFML/Window/Mouse.hpp>
 
-#include "window/menu_windows.hpp"
 #include "window/ball_shapes.hpp"
 #include "window/events.hpp"
+#include "window/menu_windows.hpp"
 #include "window/scene.hpp"
 
 namespace bublarium {
@@ -28,37 +28,21 @@ bool WindowHost::poll_event(Event& event) {
     return true;
 }
 
-void WindowHost::close_window() {
-    okno_.close();
-}
+void WindowHost::close_window() { okno_.close(); }
 
-bool WindowHost::window_open() const {
-    return okno_.isOpen();
-}
+bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-void WindowHost::set_title(const std::string& title) {
-    okno_.setTitle(title);
-}
+void WindowHost::set_title(const std::string& title) { okno_.setTitle(title); }
 
-std::ostream& WindowHost::console() {
-    return std::cout;
-}
+std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::main_menu(State& state) {
-    show_main_menu(state);
-}
+void WindowHost::main_menu(State& state) { show_main_menu(state); }
 
-void WindowHost::round_menu(State& state) {
-    show_round_menu(state);
-}
+void WindowHost::round_menu(State& state) { show_round_menu(state); }
 
-void WindowHost::draw_scene(const State& state) {
-    bublarium::draw_scene(okno_, scene_, texts_, state);
-}
+void WindowHost::draw_scene(const State& state) { bublarium::draw_scene(okno_, scene_, texts_, state); }
 
-void WindowHost::draw_ball(const BallShape& shape) {
-    balls_.add(okno_, shape);
-}
+void WindowHost::draw_ball(const BallShape& shape) { balls_.add(okno_, shape); }
 
 void WindowHost::present() {
     // Nothing else is drawn after the balls: the whole frame's balls go out in one call here.

@@ -12,9 +12,7 @@ bool matchable_pair(const State& s, int a, int b) {
 }
 
 // Balls converted in this landing carry negative kinds and may not join a group yet.
-bool groupable(const State& s, int p) {
-    return s.specjal[p] >= 0 && s.specjal[p] <= 9;
-}
+bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= 9; }
 
 bool in_anchor_band(const State& s, int i) {
     return s.x[i] > 35 && s.parowanie[i] <= 2 && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
@@ -82,8 +80,8 @@ void group_flood(State& s) {
                 continue;
             }
             for (int p = 1; p < s.k; ++p) {
-                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 0 && s.y[p] > 0 &&
-                    s.kolor[p] == s.kolor[m] && groupable(s, p) && s.parowanie[p] <= 2) {
+                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 0 && s.y[p] > 0 && s.kolor[p] == s.kolor[m] &&
+                    groupable(s, p) && s.parowanie[p] <= 2) {
                     s.parowanie[p] = 3;
                 }
             }
@@ -129,8 +127,8 @@ void aim_guide(State& s) {
 }  // namespace
 
 const BoardScans& plain_scans() {
-    static const BoardScans scans{mark_refresh, landing_repair, group_flood, connectivity_pass, ceiling_pass,
-                                  aim_guide};
+    static const BoardScans scans{mark_refresh,      landing_repair, group_flood,
+                                  connectivity_pass, ceiling_pass,   aim_guide};
     return scans;
 }
 

@@ -6,10 +6,10 @@
 namespace bublarium::pictures {
 
 struct BallLook {
-  Colour light;  // the lit upper left
-  Colour base;   // the body
-  Colour dark;   // the shadow side and the rim
-  float gloss = 1.0f;
+    Colour light;  // the lit upper left
+    Colour base;   // the body
+    Colour dark;   // the shadow side and the rim
+    float gloss = 1.0f;
 };
 
 // Game colours 1..5: green, yellow, red, blue, cyan.

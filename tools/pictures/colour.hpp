@@ -9,10 +9,10 @@
 namespace bublarium::pictures {
 
 struct Colour {
-  float r = 0;
-  float g = 0;
-  float b = 0;
-  float a = 1;
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    float a = 1;
 };
 
 Colour rgb(int r, int g, int b, float alpha = 1);
@@ -22,8 +22,8 @@ Colour with_alpha(Colour c, float alpha);
 Colour shade(Colour c, float factor);
 
 struct Stop {
-  float at;
-  Colour colour;
+    float at;
+    Colour colour;
 };
 // Colour at position t of a gradient with stops in increasing order.
 Colour along(const std::vector<Stop>& stops, float t);

@@ -8,8 +8,8 @@
 namespace bublarium::pictures {
 
 struct Vec {
-  float x = 0;
-  float y = 0;
+    float x = 0;
+    float y = 0;
 };
 
 inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }

@@ -13,83 +13,91 @@ namespace bublarium::pictures {
 namespace {
 
 struct Icon {
-  const char* file;
-  Colour tint;
+    const char* file;
+    Colour tint;
 };
 
 struct Row {
-  std::vector<Icon> icons;
-  const char* name;
-  const char* first_line;
-  const char* second_line;
+    std::vector<Icon> icons;
+    const char* name;
+    const char* first_line;
+    const char* second_line;
 };
 
 const Colour white = {1, 1, 1, 1};
 
 const std::vector<Row>& rows() {
-  static const std::vector<Row> all = {
-      {{{"lod.bmp", white}}, "Lód", " – kula skuta lodem.", "Topnieje, gdy obok wyląduje kula."},
-      {{{"jajo2.bmp", white}, {"jajo1.bmp", white}}, "Jajo", " – wytrzyma dwie kule.", "Kula obok je nadtłucze, następna rozbija."},
-      {{{"spanie.bmp", {1, 0, 0, 1}}}, "Śpiąca", " – drzemie w swoim kolorze.", "Budzi ją kula tego samego koloru."},
-      {{{"uniwersal.bmp", white}}, "Uniwersalna", " – tęczowa.", "Przyjmuje kolor kuli, która obok wyląduje."},
-      {{{"target.bmp", {0, 1, 0, 1}}}, "Cel", " – zbita lub strącona daje", "+3 strzały z pełnym torem lotu."},
-      {{{"przenikanie.bmp", {0, 1, 1, 1}}}, "Przenikanie", " – następny strzał", "przelatuje przez kule i je strąca."},
-      {{{"pytanie.bmp", {1, 1, 0, 1}}}, "Pytajnik", " – następny strzał przyjmie", "kolor kuli, w którą trafi."},
-  };
-  return all;
+    static const std::vector<Row> all = {
+        {{{"lod.bmp", white}}, "Lód", " – kula skuta lodem.", "Topnieje, gdy obok wyląduje kula."},
+        {{{"jajo2.bmp", white}, {"jajo1.bmp", white}},
+         "Jajo",
+         " – wytrzyma dwie kule.",
+         "Kula obok je nadtłucze, następna rozbija."},
+        {{{"spanie.bmp", {1, 0, 0, 1}}}, "Śpiąca", " – drzemie w swoim kolorze.", "Budzi ją kula tego samego koloru."},
+        {{{"uniwersal.bmp", white}}, "Uniwersalna", " – tęczowa.", "Przyjmuje kolor kuli, która obok wyląduje."},
+        {{{"target.bmp", {0, 1, 0, 1}}}, "Cel", " – zbita lub strącona daje", "+3 strzały z pełnym torem lotu."},
+        {{{"przenikanie.bmp", {0, 1, 1, 1}}},
+         "Przenikanie",
+         " – następny strzał",
+         "przelatuje przez kule i je strąca."},
+        {{{"pytanie.bmp", {1, 1, 0, 1}}}, "Pytajnik", " – następny strzał przyjmie", "kolor kuli, w którą trafi."},
+    };
+    return all;
 }
 
 const Canvas& find(const PictureSet& balls, const std::string& file) {
-  for (const Picture& p : balls)
-    if (p.file == file) return p.canvas;
-  throw std::runtime_error("the legend needs the picture " + file);
+    for (const Picture& p : balls)
+        if (p.file == file) return p.canvas;
+    throw std::runtime_error("the legend needs the picture " + file);
 }
 
 }  // namespace
 
 Picture legend_picture(const TextRaster& font, const PictureSet& balls) {
-  Canvas canvas = menu_backdrop();
-  canvas.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
-  canvas.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
+    Canvas canvas = menu_backdrop();
+    canvas.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
+    canvas.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
 
-  Lettering title;
-  title.size = 20;
-  title.fill = linear({0, 10}, {0, 28}, {{0.0f, rgb(255, 245, 190)}, {1.0f, rgb(245, 160, 30)}});
-  title.halo = rgb(10, 15, 45);
-  title.halo_width = 1.5f;
-  write(canvas, font, "Legenda", title, 175, 28, Align::centre);
+    Lettering title;
+    title.size = 20;
+    title.fill = linear({0, 10}, {0, 28}, {{0.0f, rgb(255, 245, 190)}, {1.0f, rgb(245, 160, 30)}});
+    title.halo = rgb(10, 15, 45);
+    title.halo_width = 1.5f;
+    write(canvas, font, "Legenda", title, 175, 28, Align::centre);
 
-  Lettering name;
-  name.size = 13;
-  name.fill = solid(rgb(255, 215, 90));
-  Lettering text;
-  text.size = 11;
-  text.fill = solid(rgb(225, 235, 250));
+    Lettering name;
+    name.size = 13;
+    name.fill = solid(rgb(255, 215, 90));
+    Lettering text;
+    text.size = 11;
+    text.fill = solid(rgb(225, 235, 250));
 
-  float top = 38;
-  for (const Row& row : rows()) {
-    float x = row.icons.size() == 1 ? 27.0f : 17.0f;
-    for (const Icon& icon : row.icons) {
-      stamp_ball(canvas, find(balls, icon.file), {x, top + 15.0f}, 12.0f, icon.tint);
-      x += 21.0f;
+    float top = 38;
+    for (const Row& row : rows()) {
+        float x = row.icons.size() == 1 ? 27.0f : 17.0f;
+        for (const Icon& icon : row.icons) {
+            stamp_ball(canvas, find(balls, icon.file), {x, top + 15.0f}, 12.0f, icon.tint);
+            x += 21.0f;
+        }
+        const float left = 52;
+        const int name_width = write(canvas, font, row.name, name, left, top + 12.0f);
+        write(canvas, font, row.first_line, text, left + static_cast<float>(name_width), top + 12.0f);
+        write(canvas, font, row.second_line, text, left, top + 26.0f);
+        top += 33;
     }
-    const float left = 52;
-    const int name_width = write(canvas, font, row.name, name, left, top + 12.0f);
-    write(canvas, font, row.first_line, text, left + static_cast<float>(name_width), top + 12.0f);
-    write(canvas, font, row.second_line, text, left, top + 26.0f);
-    top += 33;
-  }
 
-  canvas.paint(box({175, top + 2}, {150, 0.5f}, 0), solid(rgb(130, 180, 240)), 0.5f);
-  const Paint key = name.fill;
-  write_centred(canvas, font, {{"Mysz", key}, {" – celowanie    ", text.fill}, {"Klik", key}, {" – strzał", text.fill}}, text,
-                175, top + 19);
-  write_centred(canvas, font, {{"P", key}, {" – pauza    ", text.fill}, {"Esc", key}, {" – menu", text.fill}}, text, 175, top + 34);
+    canvas.paint(box({175, top + 2}, {150, 0.5f}, 0), solid(rgb(130, 180, 240)), 0.5f);
+    const Paint key = name.fill;
+    write_centred(canvas, font,
+                  {{"Mysz", key}, {" – celowanie    ", text.fill}, {"Klik", key}, {" – strzał", text.fill}}, text, 175,
+                  top + 19);
+    write_centred(canvas, font, {{"P", key}, {" – pauza    ", text.fill}, {"Esc", key}, {" – menu", text.fill}}, text,
+                  175, top + 34);
 
-  Lettering back = name;
-  back.size = 12;
-  write(canvas, font, "Esc – powrót", back, 175, 338, Align::centre);
-  return {"info.bmp", canvas};
+    Lettering back = name;
+    back.size = 12;
+    write(canvas, font, "Esc – powrót", back, 175, 338, Align::centre);
+    return {"info.bmp", canvas};
 }
 
 }  // namespace bublarium::pictures

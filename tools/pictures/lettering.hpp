@@ -10,12 +10,12 @@
 namespace bublarium::pictures {
 
 struct Lettering {
-  int size = 12;
-  Paint fill = solid({1, 1, 1, 1});
-  Colour halo = {0, 0, 0, 0};
-  float halo_width = 0;
-  Colour shadow = {0, 0, 0, 0};
-  Vec shadow_offset;
+    int size = 12;
+    Paint fill = solid({1, 1, 1, 1});
+    Colour halo = {0, 0, 0, 0};
+    float halo_width = 0;
+    Colour shadow = {0, 0, 0, 0};
+    Vec shadow_offset;
 };
 
 enum class Align { left, centre };
@@ -26,8 +26,8 @@ int write(Canvas& canvas, const TextRaster& font, const std::string& text, const
 
 // A piece of a line with its own fill, such as a key name within a hint.
 struct Span {
-  std::string text;
-  Paint fill;
+    std::string text;
+    Paint fill;
 };
 
 // Writes the spans one after another as one line centred on x.

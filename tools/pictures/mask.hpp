@@ -6,15 +6,15 @@
 namespace bublarium::pictures {
 
 struct Mask {
-  int width = 0;
-  int height = 0;
-  std::vector<float> cover;
+    int width = 0;
+    int height = 0;
+    std::vector<float> cover;
 
-  Mask(int w, int h);
-  float at(int x, int y) const;
-  void raise(int x, int y, float value);
-  // The mask widened by a disc of the given radius: the halo behind outlined letters.
-  Mask widened(float radius) const;
+    Mask(int w, int h);
+    float at(int x, int y) const;
+    void raise(int x, int y, float value);
+    // The mask widened by a disc of the given radius: the halo behind outlined letters.
+    Mask widened(float radius) const;
 };
 
 }  // namespace bublarium::pictures

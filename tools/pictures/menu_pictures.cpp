@@ -16,68 +16,77 @@ constexpr int menu_top = 55;
 const char* const entries[] = {"Graj / Wróć do gry", "Wybierz rundę", "Zresetuj postępy", "Legenda", "Zapisz i wyjdź"};
 
 Canvas title_screen(const Canvas& backdrop, const TextRaster& font) {
-  Canvas canvas = backdrop;
-  Lettering title;
-  title.size = 46;
-  title.fill = linear({0, 12}, {0, 46}, {{0.0f, rgb(255, 250, 200)}, {0.5f, rgb(255, 210, 70)}, {1.0f, rgb(240, 130, 20)}});
-  title.halo = rgb(15, 20, 60);
-  title.halo_width = 2.5f;
-  title.shadow = rgb(0, 0, 20, 0.55f);
-  title.shadow_offset = {2, 3};
-  write(canvas, font, "Bublarium", title, 175, 45, Align::centre);
-  return canvas;
+    Canvas canvas = backdrop;
+    Lettering title;
+    title.size = 46;
+    title.fill =
+        linear({0, 12}, {0, 46}, {{0.0f, rgb(255, 250, 200)}, {0.5f, rgb(255, 210, 70)}, {1.0f, rgb(240, 130, 20)}});
+    title.halo = rgb(15, 20, 60);
+    title.halo_width = 2.5f;
+    title.shadow = rgb(0, 0, 20, 0.55f);
+    title.shadow_offset = {2, 3};
+    write(canvas, font, "Bublarium", title, 175, 45, Align::centre);
+    return canvas;
 }
 
 void entry(Canvas& canvas, const TextRaster& font, int index, bool highlighted) {
-  const Vec centre = {175.0f, 32.0f + 44.0f * static_cast<float>(index)};
-  const Field pill = box(centre, {115, 17}, 17);
-  Lettering label;
-  label.size = 16;
-  if (highlighted) {
-    for (float glow = 7.0f; glow > 0.0f; glow -= 1.0f) canvas.paint(grown(pill, glow), solid(rgb(255, 220, 120)), 0.07f);
-    canvas.paint(pill, linear(centre + Vec{0, -17}, centre + Vec{0, 17},
-                              {{0.0f, rgb(255, 240, 170)}, {0.5f, rgb(255, 200, 60)}, {1.0f, rgb(235, 140, 25)}}));
-    canvas.paint(outline(pill, 0.8f), solid(rgb(255, 252, 230)));
-    label.fill = solid(rgb(45, 25, 10));
-    label.halo = rgb(255, 245, 200, 0.6f);
-    label.halo_width = 1.0f;
-    const BallLook look = colour_look(index + 1);
-    for (float side : {-1.0f, 1.0f}) {
-      const Vec at = centre + Vec{side * 134.0f, 0};
-      paint_ball(canvas, at, 10.0f, look);
+    const Vec centre = {175.0f, 32.0f + 44.0f * static_cast<float>(index)};
+    const Field pill = box(centre, {115, 17}, 17);
+    Lettering label;
+    label.size = 16;
+    if (highlighted) {
+        for (float glow = 7.0f; glow > 0.0f; glow -= 1.0f)
+            canvas.paint(grown(pill, glow), solid(rgb(255, 220, 120)), 0.07f);
+        canvas.paint(pill, linear(centre + Vec{0, -17}, centre + Vec{0, 17},
+                                  {{0.0f, rgb(255, 240, 170)}, {0.5f, rgb(255, 200, 60)}, {1.0f, rgb(235, 140, 25)}}));
+        canvas.paint(outline(pill, 0.8f), solid(rgb(255, 252, 230)));
+        label.fill = solid(rgb(45, 25, 10));
+        label.halo = rgb(255, 245, 200, 0.6f);
+        label.halo_width = 1.0f;
+        const BallLook look = colour_look(index + 1);
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec at = centre + Vec{side * 134.0f, 0};
+            paint_ball(canvas, at, 10.0f, look);
+        }
+    } else {
+        canvas.paint(pill, linear(centre + Vec{0, -17}, centre + Vec{0, 17},
+                                  {{0.0f, rgb(40, 80, 150, 0.8f)}, {1.0f, rgb(15, 35, 85, 0.8f)}}));
+        canvas.paint(outline(pill, 0.6f), solid(rgb(130, 180, 240)), 0.7f);
+        label.fill = solid(rgb(225, 235, 255));
+        label.shadow = rgb(0, 0, 20, 0.6f);
+        label.shadow_offset = {1, 1};
     }
-  } else {
-    canvas.paint(pill, linear(centre + Vec{0, -17}, centre + Vec{0, 17}, {{0.0f, rgb(40, 80, 150, 0.8f)}, {1.0f, rgb(15, 35, 85, 0.8f)}}));
-    canvas.paint(outline(pill, 0.6f), solid(rgb(130, 180, 240)), 0.7f);
-    label.fill = solid(rgb(225, 235, 255));
-    label.shadow = rgb(0, 0, 20, 0.6f);
-    label.shadow_offset = {1, 1};
-  }
-  write(canvas, font, entries[index], label, centre.x, centre.y + 6.0f, Align::centre);
+    write(canvas, font, entries[index], label, centre.x, centre.y + 6.0f, Align::centre);
 }
 
 Canvas menu_page(const Canvas& backdrop, const TextRaster& font, int highlighted) {
-  Canvas canvas = backdrop.cropped(0, menu_top, 350, 350 - menu_top);
-  for (int i = 0; i < 5; ++i) entry(canvas, font, i, i == highlighted);
-  Lettering hint;
-  hint.size = 11;
-  hint.halo = rgb(5, 20, 50, 0.85f);
-  hint.halo_width = 1.5f;
-  const Paint key = solid(rgb(255, 215, 90));
-  const Paint words = solid(rgb(210, 228, 255));
-  write_centred(canvas, font,
-                {{"↑ ↓", key}, {" wybór    ", words}, {"Enter", key}, {" zatwierdź    ", words}, {"Esc", key}, {" wyjście", words}},
-                hint, 175, 243);
-  return canvas;
+    Canvas canvas = backdrop.cropped(0, menu_top, 350, 350 - menu_top);
+    for (int i = 0; i < 5; ++i) entry(canvas, font, i, i == highlighted);
+    Lettering hint;
+    hint.size = 11;
+    hint.halo = rgb(5, 20, 50, 0.85f);
+    hint.halo_width = 1.5f;
+    const Paint key = solid(rgb(255, 215, 90));
+    const Paint words = solid(rgb(210, 228, 255));
+    write_centred(canvas, font,
+                  {{"↑ ↓", key},
+                   {" wybór    ", words},
+                   {"Enter", key},
+                   {" zatwierdź    ", words},
+                   {"Esc", key},
+                   {" wyjście", words}},
+                  hint, 175, 243);
+    return canvas;
 }
 
 }  // namespace
 
 PictureSet menu_pictures(const TextRaster& font) {
-  const Canvas backdrop = menu_backdrop();
-  PictureSet set{{"tlomenu.bmp", title_screen(backdrop, font)}};
-  for (int i = 0; i < 5; ++i) set.push_back({"tlomenu" + std::to_string(i + 1) + ".bmp", menu_page(backdrop, font, i)});
-  return set;
+    const Canvas backdrop = menu_backdrop();
+    PictureSet set{{"tlomenu.bmp", title_screen(backdrop, font)}};
+    for (int i = 0; i < 5; ++i)
+        set.push_back({"tlomenu" + std::to_string(i + 1) + ".bmp", menu_page(backdrop, font, i)});
+    return set;
 }
 
 }  // namespace bublarium::pictures

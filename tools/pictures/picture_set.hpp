@@ -9,8 +9,8 @@
 namespace bublarium::pictures {
 
 struct Picture {
-  std::string file;
-  Canvas canvas;
+    std::string file;
+    Canvas canvas;
 };
 
 using PictureSet = std::vector<Picture>;

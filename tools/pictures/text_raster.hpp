@@ -9,25 +9,25 @@ namespace bublarium::pictures {
 
 // One line of text. The pen starts at (origin_x, baseline) inside the mask.
 struct Label {
-  Mask mask;
-  int origin_x;
-  int baseline;
-  int advance;
+    Mask mask;
+    int origin_x;
+    int baseline;
+    int advance;
 };
 
 class TextRaster {
- public:
-  // Throws std::runtime_error when the font cannot be read.
-  explicit TextRaster(const std::string& font_file);
-  ~TextRaster();
-  TextRaster(const TextRaster&) = delete;
-  TextRaster& operator=(const TextRaster&) = delete;
+public:
+    // Throws std::runtime_error when the font cannot be read.
+    explicit TextRaster(const std::string& font_file);
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
 
-  Label render(const std::string& utf8, int pixel_size) const;
+    Label render(const std::string& utf8, int pixel_size) const;
 
- private:
-  struct Library;
-  Library* library_;
+private:
+    struct Library;
+    Library* library_;
 };
 
 }  // namespace bublarium::pictures
