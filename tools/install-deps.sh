@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need; a ready machine installs nothing.
+# Installs the Debian packages the game needs; with --tests also those of its tests, benchmarks and
+# packaging checks. A ready machine installs nothing.
 set -euo pipefail
 
 packages=(
   build-essential cmake
   libsfml-dev libfreetype-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
+tools/install-deps.sh --tests
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF -DBUBLARIUM_WERROR=ON
