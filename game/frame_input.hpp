@@ -1,4 +1,4 @@
-// One frame's input, as a tic command carries one tic's: where the mouse is and that frame's events in order.
+// One frame's input: where the mouse is and that frame's events, in order.
 #pragma once
 
 #include <vector>
@@ -18,8 +18,8 @@ struct MousePosition {
     int y = 0;
 };
 
-// Filled by the window or the simulator's script before the frame, so a game can be recorded and
-// replayed as these values alone. The events are unbounded: a busy mouse sends many in one frame.
+// Taken from the window or the simulator's script before the frame, so that nothing else the player
+// does reaches the frame. The events are not capped: a busy mouse sends many in one frame.
 struct FrameInput {
     MousePosition mouse;  // relative to the game window; aiming reads it every running frame
     std::vector<Event> events;
