@@ -166,7 +166,7 @@ const State& idle_round_two() {
     static const State round = [] {
         State s = chosen_round_two();
         sim::SimHost host = idle_host();
-        frame(s, host);
+        frame(s, host, host.take_input(0));
         return s;
     }();
     return round;

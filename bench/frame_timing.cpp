@@ -53,7 +53,7 @@ int main() {
             s = prepared;
         }
         const auto start = std::chrono::steady_clock::now();
-        frame(s, host);
+        frame(s, host, host.take_input());
         const auto end = std::chrono::steady_clock::now();
         if (n >= warm_up_frames) {
             times.push_back(ms(end - start));

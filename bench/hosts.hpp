@@ -7,14 +7,12 @@
 
 namespace bublarium::bench {
 
-// The simulator's host with the mouse moved to (350, 330) in frame 0.
+// The simulator's host with the script "0 mouse 350 330": the mouse moves there in frame 0 and stays.
 inline sim::SimHost idle_host() {
     sim::ScriptInput mouse;
     mouse.event.type = EventType::MouseMoved;
     mouse.mouse = {350, 330};
-    sim::SimHost host({mouse});
-    host.begin_frame(0);
-    return host;
+    return sim::SimHost({mouse});
 }
 
 class ShowingHost final : public sim::SimHost {

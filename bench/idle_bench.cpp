@@ -16,8 +16,9 @@ constexpr long long sim_frames = 10000;
 void idle_frame(benchmark::State& state, const BoardScans* scans) {
     State s = idle_round_two();
     sim::SimHost host = idle_host();
+    long long f = 0;
     for (auto _ : state) {
-        frame(s, host, *scans);
+        frame(s, host, host.take_input(f++), *scans);
         benchmark::DoNotOptimize(s);
     }
 }
@@ -29,8 +30,7 @@ void sim_frames_per_second(benchmark::State& state, const BoardScans* scans) {
         State s = chosen_round_two();
         sim::SimHost host = idle_host();
         for (long long f = 0; f < sim_frames && !round_menu_due(s); ++f, ++frames) {
-            host.begin_frame(f);
-            frame(s, host, *scans);
+            frame(s, host, host.take_input(f), *scans);
         }
         benchmark::DoNotOptimize(s);
     }

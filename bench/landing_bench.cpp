@@ -11,11 +11,12 @@ namespace {
 
 void landing_frame(benchmark::State& state, const State& prepared, const BoardScans* scans) {
     sim::SimHost host = idle_host();
+    long long f = 0;
     for (auto _ : state) {
         // The landing changes the board, so every iteration starts from a copy of the prepared
         // state; both scan sets pay the same copy.
         State s = prepared;
-        frame(s, host, *scans);
+        frame(s, host, host.take_input(f++), *scans);
         benchmark::DoNotOptimize(s);
     }
 }

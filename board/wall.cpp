@@ -1,11 +1,11 @@
 #include "board/wall.hpp"
 
 #include <cstddef>
-#include <cstdlib>
 
 #include "board/grid.hpp"
 #include "board/round_catalogue.hpp"
 #include "ground/distance.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -13,7 +13,7 @@ namespace {
 
 void colour_randomly(State& s, int from, int to) {
     for (int i = from; i <= to; ++i) {
-        s.kolor[i] = std::rand() % s.liczba_kolorow + 1;
+        s.kolor[i] = draw_random() % s.liczba_kolorow + 1;
     }
 }
 

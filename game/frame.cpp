@@ -3,6 +3,7 @@
 #include "board/ceiling.hpp"
 #include "board/wall.hpp"
 #include "game/ball_pass.hpp"
+#include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "game/hud.hpp"
 #include "game/input.hpp"
@@ -50,9 +51,8 @@ void board_resolution(State& s, Host& host, const BoardScans& scans) {
     question_colour(s);
 }
 
-void update_phases(State& s, Host& host, const BoardScans& scans) {
+void update_phases(State& s, Host& host, MousePosition mouse, const BoardScans& scans) {
     count_idle_frames(s);
-    const MousePosition mouse = host.mouse();
     aim(s, mouse.x, mouse.y);
     ceiling_descent(s);
     shot_flight(s);
@@ -81,7 +81,7 @@ void place_cannon(State& s, int window_width) {
     s.belka_y = static_cast<float>(s.poz_belki);
 }
 
-void frame(State& s, Host& host, const BoardScans& scans) {
+void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
     if (s.pierwszy) {
         reset(s);
         wall(s);
@@ -102,9 +102,9 @@ void frame(State& s, Host& host, const BoardScans& scans) {
         s.zmiana_tytulu = false;
     }
     if (!s.pause) {
-        update_phases(s, host, scans);
+        update_phases(s, host, input.mouse, scans);
     }
-    handle_events(s, host);
+    handle_events(s, host, input.events);
     scene_pass(s, host);
     ball_pass(s, host);
     host.present();

@@ -6,10 +6,12 @@
 namespace bublarium {
 
 struct State;
+struct FrameInput;
 class Host;
 
-// The board scans are the game's own unless a test or benchmark compares them with others.
-void frame(State& s, Host& host, const BoardScans& scans = neighbour_scans());
+// `input` is all the player does in this frame. The board scans are the game's own unless a test or
+// benchmark compares them with others.
+void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans = neighbour_scans());
 
 // Whether this frame would open the round menu after an acknowledged and waited-out win or loss.
 bool round_menu_due(const State& s);

@@ -9,27 +9,10 @@ namespace bublarium {
 struct State;
 struct BallShape;
 
-enum class EventType { Closed, MouseMoved, MouseButtonPressed, KeyPressed, Other };
-enum class Key { Escape, P, Enter, Space, D, Other };
-
-struct Event {
-    EventType type = EventType::Other;
-    Key key = Key::Other;
-};
-
-struct MousePosition {
-    int x = 0;
-    int y = 0;
-};
-
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Mouse position relative to the game window; aiming reads it every running frame.
-    virtual MousePosition mouse() = 0;
-    // Next pending window event; false when the queue is empty or the window is closed.
-    virtual bool poll_event(Event& event) = 0;
     virtual void close_window() = 0;
     virtual bool window_open() const = 0;
     virtual void set_title(const std::string& title) = 0;

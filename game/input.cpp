@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "ground/state.hpp"
 
@@ -58,10 +59,12 @@ void dump_group_marks(const State& s, std::ostream& out) {
     }
 }
 
-void handle_events(State& s, Host& host) {
-    Event event;
-    // A closed window reports nothing more: events queued behind the close are dropped.
-    while (host.window_open() && host.poll_event(event)) {
+void handle_events(State& s, Host& host, const std::vector<Event>& events) {
+    for (const Event& event : events) {
+        // A closed window reports nothing more: events queued behind the close are dropped.
+        if (!host.window_open()) {
+            break;
+        }
         switch (event.type) {
             case EventType::Closed: host.close_window(); break;
             case EventType::MouseMoved: s.bezczynny = 0; break;

@@ -1,9 +1,9 @@
 #include "resolution/round_end.hpp"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "ground/constants.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "ground/to_string.hpp"
 
@@ -49,7 +49,7 @@ void keep_colour_on_board(State& s, int slot, bool& found) {
             }
         }
         if (!found) {
-            s.kolor[slot] = 1 + std::rand() % s.liczba_kolorow;
+            s.kolor[slot] = 1 + draw_random() % s.liczba_kolorow;
         }
     } while (!found && s.points != 0);
 }

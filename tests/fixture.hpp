@@ -1,25 +1,27 @@
 // Hand-placed boards and a host without a window, for tests of single rules.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/grid.hpp"
 #include "game/ball_look.hpp"
 #include "game/frame.hpp"
+#include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "game/reset.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium::testing {
 
+// Also the player: the mouse and the events set up for the next frame.
 class FakeHost : public Host {
 public:
     MousePosition mouse_at{175, 0};
-    std::deque<Event> events;
+    std::vector<Event> events;
     std::vector<std::string> titles;
     std::ostringstream out;
     std::vector<BallShape> drawn;
@@ -27,15 +29,9 @@ public:
     int round_menus = 0;
     bool open = true;
 
-    MousePosition mouse() override { return mouse_at; }
-    bool poll_event(Event& event) override {
-        if (!open || events.empty()) {
-            return false;
-        }
-        event = events.front();
-        events.pop_front();
-        return true;
-    }
+    // The next frame's input; the mouse stays where it is, the events are used up.
+    FrameInput take_input() { return {mouse_at, std::exchange(events, {})}; }
+
     void close_window() override { open = false; }
     bool window_open() const override { return open; }
     void set_title(const std::string& title) override { titles.push_back(title); }
@@ -60,6 +56,11 @@ public:
     }
     void click() { events.push_back({EventType::MouseButtonPressed, Key::Other}); }
 };
+
+// One frame with the input set up on the host.
+inline void frame(State& s, FakeHost& host, const BoardScans& scans = neighbour_scans()) {
+    bublarium::frame(s, host, host.take_input(), scans);
+}
 
 // A reset state with an empty board (every slot parked), the cannon placed, round 1 selected.
 inline State empty_board() {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -144,26 +142,13 @@ TEST(Input, EscapeOpensTheMainMenuFromARunningRound) {
     EXPECT_TRUE(s.pause) << "events after the menu are still handled";
 }
 
-// A raw queue that would go on delivering events after the window has been closed.
-class LeakyHost : public FakeHost {
-public:
-    bool poll_event(Event& event) override {
-        if (events.empty()) {
-            return false;
-        }
-        event = events.front();
-        events.pop_front();
-        return true;
-    }
-};
-
 TEST(Input, EventsBehindACloseAreNotHandled) {
     State s = one_ball_board();
-    LeakyHost host;
-    host.events.push_back({EventType::Closed, Key::Other});
-    host.key(Key::P);
-    host.key(Key::Escape);
-    frame(s, host);
+    FakeHost host;
+    const FrameInput input{
+        {175, 0},
+        {{EventType::Closed, Key::Other}, {EventType::KeyPressed, Key::P}, {EventType::KeyPressed, Key::Escape}}};
+    bublarium::frame(s, host, input);
     EXPECT_FALSE(host.window_open());
     EXPECT_FALSE(s.pause);
     EXPECT_EQ(host.main_menus, 0);

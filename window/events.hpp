@@ -3,7 +3,7 @@
 
 #include <SFML/Window/Event.hpp>
 
-#include "game/host.hpp"
+#include "game/frame_input.hpp"
 
 namespace bublarium {
 

@@ -43,7 +43,7 @@ int main() {
     BallPainter balls(assets);
     WindowHost host(okno, scene, texts, balls);
     while (okno.isOpen()) {
-        frame(s, host);
+        frame(s, host, host.take_input());
     }
     // Closing the window keeps an unlock that the round menu has not saved yet.
     save_progress(progress_file_name, s.wybor_lvl);

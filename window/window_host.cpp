@@ -14,18 +14,15 @@ namespace bublarium {
 WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
     : okno_(okno), scene_(scene), texts_(texts), balls_(balls) {}
 
-MousePosition WindowHost::mouse() {
+FrameInput WindowHost::take_input() {
+    FrameInput input;
     const sf::Vector2i position = sf::Mouse::getPosition(okno_);
-    return {position.x, position.y};
-}
-
-bool WindowHost::poll_event(Event& event) {
+    input.mouse = {position.x, position.y};
     sf::Event zdarzenie;
-    if (!okno_.isOpen() || !okno_.pollEvent(zdarzenie)) {
-        return false;
+    while (okno_.pollEvent(zdarzenie)) {
+        input.events.push_back(translate_event(zdarzenie));
     }
-    event = translate_event(zdarzenie);
-    return true;
+    return input;
 }
 
 void WindowHost::close_window() { okno_.close(); }

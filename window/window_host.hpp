@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "game/frame_input.hpp"
 #include "game/host.hpp"
 
 namespace bublarium {
@@ -15,8 +16,9 @@ class WindowHost final : public Host {
 public:
     WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls);
 
-    MousePosition mouse() override;
-    bool poll_event(Event& event) override;
+    // The input of the coming frame: the mouse as it is now and every event the window has queued.
+    FrameInput take_input();
+
     void close_window() override;
     bool window_open() const override;
     void set_title(const std::string& title) override;

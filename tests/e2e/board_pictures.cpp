@@ -10,6 +10,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include "game/frame.hpp"
+#include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "ground/state.hpp"
 #include "window/assets.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace bublarium;
 
-// One frame drawn off screen, with the mouse straight above the cannon and no events.
+// One frame drawn off screen.
 class PictureHost final : public Host {
 public:
     PictureHost(sf::RenderTexture& target, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
@@ -30,8 +31,6 @@ public:
 
     std::string title;
 
-    MousePosition mouse() override { return {175, 100}; }
-    bool poll_event(Event&) override { return false; }
     void close_window() override {}
     bool window_open() const override { return true; }
     void set_title(const std::string& text) override { title = text; }
@@ -99,7 +98,8 @@ int main(int argc, char** argv) {
         // Random colours repeat from run to run, so two runs give the same pictures.
         std::srand(static_cast<unsigned int>(n));
         PictureHost host(target, scene, texts, balls);
-        frame(s, host);
+        // The mouse straight above the cannon, no events.
+        frame(s, host, FrameInput{{175, 100}, {}});
         const std::string name = file_name(n);
         if (!target.getTexture().copyToImage().saveToFile((folder / name).string())) {
             std::cerr << "bublarium-board-pictures: cannot write " << (folder / name).string() << "\n";

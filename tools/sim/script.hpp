@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/host.hpp"
+#include "game/frame_input.hpp"
 
 namespace bublarium::sim {
 

@@ -8,25 +8,17 @@ namespace bublarium::sim {
 
 SimHost::SimHost(std::vector<ScriptInput> script) : script_(std::move(script)) {}
 
-void SimHost::begin_frame(long long frame) {
-    events_.clear();
-    next_event_ = 0;
+FrameInput SimHost::take_input(long long frame) {
+    FrameInput input;
     for (; next_input_ < script_.size() && script_[next_input_].frame <= frame; ++next_input_) {
-        const ScriptInput& input = script_[next_input_];
-        if (input.event.type == EventType::MouseMoved) {
-            mouse_ = input.mouse;
+        const ScriptInput& line = script_[next_input_];
+        if (line.event.type == EventType::MouseMoved) {
+            mouse_ = line.mouse;
         }
-        events_.push_back(input.event);
+        input.events.push_back(line.event);
     }
-}
-
-bool SimHost::poll_event(Event& event) {
-    // A closed window reports nothing more, not even the events queued behind the close.
-    if (!open_ || next_event_ == events_.size()) {
-        return false;
-    }
-    event = events_[next_event_++];
-    return true;
+    input.mouse = mouse_;
+    return input;
 }
 
 std::ostream& SimHost::console() { return std::cout; }

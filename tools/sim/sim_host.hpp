@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "tools/sim/script.hpp"
 
@@ -14,12 +15,10 @@ class SimHost : public Host {
 public:
     explicit SimHost(std::vector<ScriptInput> script);
 
-    // Takes the script's inputs of `frame`: the mouse moves to its last position, the events are queued.
-    void begin_frame(long long frame);
+    // The input of `frame` from the script: the mouse at its latest position, the frame's events in file order.
+    FrameInput take_input(long long frame);
     const std::string& title() const { return title_; }
 
-    MousePosition mouse() override { return mouse_; }
-    bool poll_event(Event& event) override;
     void close_window() override { open_ = false; }
     bool window_open() const override { return open_; }
     void set_title(const std::string& title) override { title_ = title; }
@@ -36,8 +35,6 @@ public:
 private:
     std::vector<ScriptInput> script_;
     std::size_t next_input_ = 0;
-    std::vector<Event> events_;
-    std::size_t next_event_ = 0;
     MousePosition mouse_{175, 0};
     bool open_ = true;
     std::string title_ = "bublarium";

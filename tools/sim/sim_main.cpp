@@ -95,8 +95,7 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
     SimHost host(std::move(script));
     std::string line;
     for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
-        host.begin_frame(f);
-        frame(state, host);
+        frame(state, host, host.take_input(f));
         // The frame after which the run stops is always traced, whatever --every says.
         const bool last = !host.window_open() || f + 1 == options.frames || round_menu_due(state);
         if (trace != nullptr && (f % options.every == 0 || last)) {

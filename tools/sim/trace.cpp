@@ -1,12 +1,12 @@
 #include "tools/sim/trace.hpp"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdio>
-#include <utility>
+#include <type_traits>
 
 #include "ground/state.hpp"
+#include "ground/state_fields.hpp"
 
 namespace bublarium::sim {
 namespace {
@@ -57,13 +57,23 @@ public:
         out_ += '"';
     }
 
-    void floats(const std::array<float, 10>& values) {
-        out_ += '[';
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) out_ += ',';
-            number(values[i]);
+    // A field of the state: a number, a boolean, or an array of them.
+    template <typename T>
+    void value(const T& field) {
+        if constexpr (std::is_same_v<T, bool>) {
+            boolean(field);
+        } else if constexpr (std::is_same_v<T, float>) {
+            number(field);
+        } else if constexpr (std::is_integral_v<T>) {
+            number(static_cast<long long>(field));
+        } else {
+            out_ += '[';
+            for (std::size_t i = 0; i < field.size(); ++i) {
+                if (i > 0) out_ += ',';
+                value(field[i]);
+            }
+            out_ += ']';
         }
-        out_ += ']';
     }
 
     void raw(char c) { out_ += c; }
@@ -78,16 +88,10 @@ private:
 void slot(JsonLine& line, const State& s, int i) {
     line.raw('[');
     line.number(static_cast<long long>(i));
-    line.raw(',');
-    line.number(s.x[i]);
-    line.raw(',');
-    line.number(s.y[i]);
-    line.raw(',');
-    line.boolean(s.kula[i]);
-    for (const int value : {s.z[i], s.laczenie[i], s.parowanie[i], s.specjal[i], s.kolor[i]}) {
+    for_each_slot_field(s, [&line, i](const char*, const auto& column) {
         line.raw(',');
-        line.number(static_cast<long long>(value));
-    }
+        line.value(column[i]);
+    });
     line.raw(']');
 }
 
@@ -109,44 +113,11 @@ void append_trace_line(std::string& out, long long frame, const std::string& tit
     JsonLine line(out);
     line.key("frame").number(frame);
     line.key("title").text(title);
-    const std::pair<const char*, long long> counters[] = {
-        {"k", s.k},
-        {"score", s.score},
-        {"bonus", s.bonus},
-        {"kul_do_opadania", s.kul_do_opadania},
-        {"kule_reg", s.kule_reg},
-        {"poz_belki", s.poz_belki},
-        {"points", s.points},
-        {"liczba_kolorow", s.liczba_kolorow},
-        {"c", s.c},
-        {"bezczynny", s.bezczynny},
-        {"bezczynny_wygrana", s.bezczynny_wygrana},
-        {"bezczynny_przegrana", s.bezczynny_przegrana},
-        {"wyj_e", s.wyj_e},
-    };
-    for (const auto& [name, value] : counters) line.key(name).number(value);
-    const std::pair<const char*, float> reals[] = {
-        {"belka_y", s.belka_y}, {"ruchx", s.ruchx}, {"ruchy", s.ruchy}, {"czas", s.czas}, {"stan", s.stan},
-    };
-    for (const auto& [name, value] : reals) line.key(name).number(value);
-    const std::pair<const char*, bool> flags[] = {
-        {"ruch", s.ruch},
-        {"kolizja", s.kolizja},
-        {"animacja", s.animacja},
-        {"przenikanie", s.przenikanie},
-        {"opuszczanie", s.opuszczanie},
-        {"aktualizacja_parowania", s.aktualizacja_parowania},
-        {"koniec_gry", s.koniec_gry},
-        {"wygrana", s.wygrana},
-        {"przegrana", s.przegrana},
-        {"wygrana_potwierdzenie", s.wygrana_potwierdzenie},
-        {"przegrana_potwierdzenie", s.przegrana_potwierdzenie},
-        {"pause", s.pause},
-        {"kontynuacja", s.kontynuacja},
-    };
-    for (const auto& [name, value] : flags) line.key(name).boolean(value);
-    line.key("pozx").floats(s.pozx);
-    line.key("pozy").floats(s.pozy);
+    for_each_field(s, [&line](const char* name, const auto& field, auto shown) {
+        if constexpr (std::is_same_v<decltype(shown), Traced>) {
+            line.key(name).value(field);
+        }
+    });
     line.key("slots");
     slots(line, s);
     line.end();
