@@ -10,6 +10,7 @@
 #include "board/grid.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
 #include "shooting/shot_velocity.hpp"
 
@@ -25,11 +26,11 @@ constexpr int touched_column = 6;
 
 using Colours = int (*)(std::mt19937&);
 
-int any_colour(std::mt19937& random) { return std::uniform_int_distribution<int>(1, 5)(random); }
+int any_colour(std::mt19937& random) { return std::uniform_int_distribution<int>(kolor_green, kolor_cyan)(random); }
 
-// Most balls take colour 1.
-int mostly_one(std::mt19937& random) {
-    return random() % 8 != 0 ? 1 : std::uniform_int_distribution<int>(2, 5)(random);
+// Most balls are green.
+int mostly_green(std::mt19937& random) {
+    return random() % 8 != 0 ? kolor_green : std::uniform_int_distribution<int>(kolor_yellow, kolor_cyan)(random);
 }
 
 State running_round() {
@@ -78,13 +79,13 @@ void fill_later_slots(State& s, std::mt19937& random, Colours colour) {
             s.x[slot] = -20;
             s.y[slot] = 280;
             s.kula[slot] = false;
-            s.parowanie[slot] = 5;
-            s.laczenie[slot] = 0;
+            s.parowanie[slot] = parowanie_popped;
+            s.laczenie[slot] = laczenie_unreached;
             s.kolor[slot] = colour(random);
         } else {
             s.x[slot] = -20;
             s.y[slot] = 350;
-            s.laczenie[slot] = 5;
+            s.laczenie[slot] = laczenie_retired;
             s.kolor[slot] = colour(random);
         }
     }
@@ -96,8 +97,8 @@ void pair_touching(State& s) {
     for (int i = 1; i < s.k; ++i) {
         for (int j = i + 1; j < s.k; ++j) {
             if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j]) {
-                s.parowanie[i] = 2;
-                s.parowanie[j] = 2;
+                s.parowanie[i] = parowanie_paired;
+                s.parowanie[j] = parowanie_paired;
             }
         }
     }
@@ -133,7 +134,7 @@ State late_board(unsigned seed, Colours colour) {
     rising_shot(s, random);
     pair_touching(s);
     for (int i = 1; i < s.k; ++i) {
-        s.points += s.laczenie[i] == 3 && s.x[i] > 35 ? 1 : 0;
+        s.points += s.laczenie[i] == laczenie_hanging && s.x[i] > 35 ? 1 : 0;
     }
     return s;
 }
@@ -146,7 +147,7 @@ const State& full_board() {
 }
 
 const State& flood_board() {
-    static const State board = late_board(499, mostly_one);
+    static const State board = late_board(499, mostly_green);
     return board;
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ground/codes.hpp"
+
 namespace bublarium {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr std::string_view en_dash = "–";
 constexpr std::string_view empty_row = "(empty)";
 
 struct Ball {
-    int kolor = 0;
-    int specjal = 0;
+    int kolor = random_colour;
+    int specjal = specjal_plain;
 };
 // One entry per column, column 1 first; no value for an empty cell.
 using Cells = std::vector<std::optional<Ball>>;
@@ -112,7 +114,9 @@ std::optional<Ball> parse_cell(std::string_view cell, int round, const std::stri
     const auto letter = cell.substr(1);
     if (letter.empty()) return ball;
     static constexpr std::string_view letters = "TPQLJKSU";
-    static constexpr std::array<int, letters.size()> codes{2, 3, 4, 11, 12, 13, 14, 15};
+    static constexpr std::array<int, letters.size()> codes{specjal_target,   specjal_pass_through, specjal_question,
+                                                           specjal_ice,      specjal_egg_one_hit,  specjal_egg_two_hits,
+                                                           specjal_sleeping, specjal_universal};
     const auto index = letters.find(letter);
     if (letter.size() != 1 || index == std::string_view::npos) {
         fail(round, where, "unknown special letter " + quoted(letter));

@@ -5,6 +5,7 @@
 
 #include "game/ball_look.hpp"
 #include "game/host.hpp"
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
 #include "ground/state.hpp"
 #include "resolution/pops_and_falls.hpp"
@@ -15,15 +16,16 @@ namespace {
 // After a long idle time the balls near the predicted landing point shake to hint at it.
 void idle_hint(const State& s, int i, BallShape& shape) {
     if (s.bezczynny > 270 && i < s.k &&
-        distance(s.pozx[9], s.pozy[9], s.x[i], s.y[i]) <= static_cast<float>(4 * s.r[1])) {
+        distance(s.pozx[guide_landing_point], s.pozy[guide_landing_point], s.x[i], s.y[i]) <=
+            static_cast<float>(4 * s.r[1])) {
         shape.x = static_cast<float>(s.x[i] + std::sin(20 * s.bezczynny));
         shape.y = static_cast<float>(s.y[i] + std::cos(20 * s.bezczynny));
     }
 }
 
 bool at_rest(const State& s, int i) {
-    return s.parowanie[i] != 3 && s.parowanie[i] != 4 && s.laczenie[i] != 1 && s.laczenie[i] != 2 &&
-           has_valid_look(s, i);
+    return s.parowanie[i] != parowanie_doomed && s.parowanie[i] != parowanie_popping &&
+           s.laczenie[i] != laczenie_falling && s.laczenie[i] != laczenie_sinking && has_valid_look(s, i);
 }
 
 void pass_slot(State& s, Host& host, int i) {

@@ -7,6 +7,7 @@
 #include "game/hud.hpp"
 #include "game/input.hpp"
 #include "game/reset.hpp"
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 #include "ground/to_string.hpp"
 #include "resolution/connectivity.hpp"
@@ -65,8 +66,8 @@ void scene_pass(State& s, Host& host) {
     host.draw_scene(s);
     if (s.bonus > 0) {
         // The full guide was drawn: no ball shakes for an idle hint.
-        s.pozx[9] = -20;
-        s.pozy[9] = 350;
+        s.pozx[guide_landing_point] = -20;
+        s.pozy[guide_landing_point] = 350;
     }
 }
 

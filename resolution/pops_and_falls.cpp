@@ -3,20 +3,21 @@
 #include <cmath>
 
 #include "ground/ball_shape.hpp"
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 #include "resolution/special_balls.hpp"
 
 namespace bublarium {
 
 void pop_step(State& s, int i, BallShape& shape) {
-    if (s.parowanie[i] == 3) {
+    if (s.parowanie[i] == parowanie_doomed) {
         shape.radius = static_cast<float>(s.z[i]);
-        s.parowanie[i] = 4;
-        s.laczenie[i] = 4;
+        s.parowanie[i] = parowanie_popping;
+        s.laczenie[i] = laczenie_popping;
         s.score += 15;
         pay_kind_reward(s, i);
     }
-    if (s.parowanie[i] == 4) {
+    if (s.parowanie[i] == parowanie_popping) {
         s.z[i] -= 1;
         shape.radius = static_cast<float>(s.z[i]);
         shape.origin_x = static_cast<float>(s.z[i]);
@@ -26,28 +27,28 @@ void pop_step(State& s, int i, BallShape& shape) {
             s.x[i] = -20;
             s.y[i] = 280;
             s.z[i] = s.r[1];
-            s.parowanie[i] = 5;
+            s.parowanie[i] = parowanie_popped;
         }
     }
 }
 
 void sinking_step(State& s, int i) {
-    if (s.laczenie[i] != 2) {
+    if (s.laczenie[i] != laczenie_sinking) {
         return;
     }
     s.czas = static_cast<float>(s.czas + 0.05);
-    s.kolor[i] = 7;
+    s.kolor[i] = kolor_sinking;
     if (s.czas >= 60) {
-        s.laczenie[i] = 1;
-        s.kolor[i] = 6;
+        s.laczenie[i] = laczenie_falling;
+        s.kolor[i] = kolor_lost;
     }
 }
 
 void fall_step(State& s, int i, BallShape& shape) {
-    if (s.laczenie[i] != 1) {
+    if (s.laczenie[i] != laczenie_falling) {
         return;
     }
-    s.parowanie[i] = 0;
+    s.parowanie[i] = parowanie_unpaired;
     if (s.y[i] < 290) {
         // Each frame the ball drops 2.5 % of its height further, slightly less on the right.
         s.y[i] = static_cast<float>(s.y[i] * 1.025 - s.x[i] * 0.0015);
@@ -72,7 +73,7 @@ void fall_step(State& s, int i, BallShape& shape) {
         shape.x = s.x[i];
         shape.y = s.y[i];
         s.czas = 0;
-        s.laczenie[i] = 5;
+        s.laczenie[i] = laczenie_retired;
         pay_kind_reward(s, i);
         s.kula[i] = false;
         if (s.kul_do_opadania <= 11 && !s.koniec_gry) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "ground/codes.hpp"
 #include "ground/constants.hpp"
 #include "ground/state.hpp"
 #include "ground/to_string.hpp"
@@ -15,7 +16,7 @@ bool count_hanging(State& s, std::ostream& console) {
     s.points = 0;
     bool past_line = false;
     for (int z = 1; z < s.k; ++z) {
-        if (s.laczenie[z] == 3 && s.x[z] > 35) {
+        if (s.laczenie[z] == laczenie_hanging && s.x[z] > 35) {
             s.points += 1;
             past_line = past_line || s.y[z] > 272;
             if (s.kolor[z] > s.liczba_kolorow) {
@@ -43,7 +44,7 @@ std::string win(State& s) {
 void keep_colour_on_board(State& s, int slot, bool& found) {
     do {
         for (int z = 1; z < s.k; ++z) {
-            if (s.laczenie[z] == 3 && s.kolor[z] == s.kolor[slot]) {
+            if (s.laczenie[z] == laczenie_hanging && s.kolor[z] == s.kolor[slot]) {
                 found = true;
                 break;
             }
@@ -59,9 +60,9 @@ void sink_board(State& s) {
     s.koniec_gry = true;
     s.przegrana = true;
     for (int h = 1; h < s.k; ++h) {
-        if (s.laczenie[h] == 3) {
-            s.laczenie[h] = 2;
-            s.kolor[h] = 6;
+        if (s.laczenie[h] == laczenie_hanging) {
+            s.laczenie[h] = laczenie_sinking;
+            s.kolor[h] = kolor_lost;
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/cell_snap.hpp"
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 #include "shooting/shot_velocity.hpp"
 
@@ -11,7 +12,6 @@ namespace bublarium {
 // land on, or 0.
 template <typename FirstTouched>
 void trace_aim(State& s, FirstTouched first_touched) {
-    constexpr int last_point = 9;
     const auto record_point = [&s] {
         s.pozx[s.c] = s.pozx[0];
         s.pozy[s.c] = s.pozy[0];
@@ -59,20 +59,20 @@ void trace_aim(State& s, FirstTouched first_touched) {
             s.pozorna_kolizja = true;
         }
         // A step that used up the last path point (a wall and the ceiling at point 8) ends the trace here.
-        if (s.c <= last_point) {
+        if (s.c <= guide_landing_point) {
             const int i = first_touched(s.pozx[0], s.pozy[0]);
             if (i != 0) {
                 const Snap cell = snap_to_cell(s, i, s.pozx[0], s.pozy[0], movey);
                 s.pozx[s.c] = cell.x;
                 s.pozy[s.c] = cell.y;
-                s.pozx[last_point] = cell.x;
-                s.pozy[last_point] = cell.y;
+                s.pozx[guide_landing_point] = cell.x;
+                s.pozy[guide_landing_point] = cell.y;
                 s.pozorna_kolizja = true;
             }
         }
     } while (s.pozy[0] < 350 && s.c <= 8 && !s.pozorna_kolizja);
-    s.zderzenie_x = s.pozx[last_point];
-    s.zderzenie_y = s.pozy[last_point];
+    s.zderzenie_x = s.pozx[guide_landing_point];
+    s.zderzenie_y = s.pozy[guide_landing_point];
     s.pozorna_kolizja = false;
 }
 

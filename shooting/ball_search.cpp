@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
 
 namespace bublarium {
@@ -14,7 +15,7 @@ BallSearch::BallSearch(const State& s)
     for (int i = 1; i < s.k; ++i) {
         // The probe turns at the side walls before its centre passes x 34.5, so balls left of
         // x 16 (parked slots, the next ball) are always more than 18 pixels away.
-        if (s.laczenie[i] > 1 && s.x[i] > 16) {
+        if (s.laczenie[i] > laczenie_falling && s.x[i] > 16) {
             touchable_[count_++] = i;
             top_ = std::min(top_, s.y[i]);
             bottom_ = std::max(bottom_, s.y[i]);

@@ -1,5 +1,6 @@
 #include "shooting/flight.hpp"
 
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 #include "shooting/shot_velocity.hpp"
 
@@ -22,8 +23,8 @@ void lose_shot(State& s) {
     shot_to_rest(s);
     s.x[s.k] = -20;
     s.y[s.k] = 350;
-    s.laczenie[s.k] = 5;
-    s.specjal[shot_slot] = 0;
+    s.laczenie[s.k] = laczenie_retired;
+    s.specjal[shot_slot] = specjal_plain;
     s.kolor[shot_slot] = s.kolor[s.k + 1];
     s.k += 1;
     s.przenikanie = false;

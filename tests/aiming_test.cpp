@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ground/codes.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -27,7 +28,7 @@ const AimCase aim_cases[] = {
 TEST(Aiming, AngleFollowsTheMouseWithinItsLimits) {
     for (const AimCase& c : aim_cases) {
         State s = empty_board();
-        place(s, 0, 1, 1);
+        place(s, 0, 1, kolor_green);
         FakeHost host;
         host.mouse_at = c.mouse;
         frame(s, host);
@@ -37,7 +38,7 @@ TEST(Aiming, AngleFollowsTheMouseWithinItsLimits) {
 
 TEST(Aiming, StraightAboveStaysJustUnderNinetyDegrees) {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     FakeHost host;
     host.mouse_at = {175, 230};
     frame(s, host);
@@ -47,7 +48,7 @@ TEST(Aiming, StraightAboveStaysJustUnderNinetyDegrees) {
 
 TEST(Aiming, PauseKeepsTheAngle) {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     FakeHost host;
     host.mouse_at = {0, 170};
     frame(s, host);

@@ -12,6 +12,7 @@
 #include "game/frame.hpp"
 #include "game/host.hpp"
 #include "game/reset.hpp"
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium::testing {
@@ -70,13 +71,13 @@ inline State empty_board() {
     s.wyj_e = 1;
     s.liczba_kolorow = 5;
     for (int i = 1; i <= shot_slot; ++i) {
-        s.kolor[i] = 1;
+        s.kolor[i] = kolor_green;
     }
     return s;
 }
 
 // Places a ball in the cell (row, column) with a colour and kind; returns its slot.
-inline int place(State& s, int row, int column, int kolor, int specjal = 0) {
+inline int place(State& s, int row, int column, int kolor, int specjal = specjal_plain) {
     const int slot = cell_slot(row, column);
     const CellCentre centre = cell_centre(row, column, s.r[1]);
     s.x[slot] = centre.x;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hud.hpp"
+#include "ground/codes.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -10,7 +11,7 @@ namespace {
 
 State one_ball_board() {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "ground/codes.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -9,7 +10,7 @@ namespace {
 
 State one_ball_board() {
     State s = empty_board();
-    place(s, 0, 6, 1);
+    place(s, 0, 6, kolor_green);
     return s;
 }
 

@@ -3,17 +3,18 @@
 
 #include <vector>
 
+#include "ground/codes.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
 namespace {
 
-// (0,5)-(0,6) a pair of colour 2; a shot of colour 2 straight up lands in (1,7) and pops all three.
+// (0,5)-(0,6) a yellow pair; a yellow shot straight up lands in (1,7) and pops all three.
 State pair_board() {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
-    load(s, {2, 3, 3, 3});
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     return s;
 }
 
@@ -29,8 +30,8 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
         EXPECT_EQ(shape->radius, static_cast<float>(radius));
         EXPECT_EQ(shape->origin_x, static_cast<float>(radius)) << "it stays centred";
         EXPECT_EQ(shape->x, 175);
-        EXPECT_EQ(s.parowanie[ball], 4);
-        EXPECT_EQ(s.laczenie[ball], 4);
+        EXPECT_EQ(s.parowanie[ball], parowanie_popping);
+        EXPECT_EQ(s.laczenie[ball], laczenie_popping);
         frame(s, host);
     }
     EXPECT_FALSE(host.drawn_slot(ball).has_value());
@@ -38,12 +39,12 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
     EXPECT_EQ(s.x[ball], -20);
     EXPECT_EQ(s.y[ball], 280);
     EXPECT_EQ(s.z[ball], 12);
-    EXPECT_EQ(s.parowanie[ball], 5);
-    EXPECT_EQ(s.laczenie[ball], 4) << "until the next landing";
+    EXPECT_EQ(s.parowanie[ball], parowanie_popped);
+    EXPECT_EQ(s.laczenie[ball], laczenie_popping) << "until the next landing";
 
     shoot(s, host, 290, 0);
-    EXPECT_EQ(s.laczenie[ball], 0);
-    EXPECT_EQ(s.parowanie[ball], 5);
+    EXPECT_EQ(s.laczenie[ball], laczenie_unreached);
+    EXPECT_EQ(s.parowanie[ball], parowanie_popped);
     EXPECT_EQ(s.score, 10 + 3 * 15 + 10);
 }
 
@@ -60,15 +61,15 @@ TEST(Pop, PopsGoOnWhileTheGameIsPaused) {
 
 // (1,6) hangs from the pair alone and falls when it pops.
 TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {1, 6, kolor_red}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.czas = 7.5f;  // left over from an earlier fall
     FakeHost host;
-    load(s, {2, 3, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     shoot(s, host, 185, 0);
     const int ball = cell_slot(1, 6);
-    ASSERT_EQ(s.laczenie[ball], 1);
+    ASSERT_EQ(s.laczenie[ball], laczenie_falling);
     EXPECT_EQ(s.kul_do_opadania, 5);
 
     enum Phase { Dropping, Rolling, Leaving } phase = Dropping;
@@ -76,10 +77,10 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
     float y = s.y[ball];
     float last_drop = 0;
     int frames = 0;
-    while (s.laczenie[ball] == 1 && frames < 300) {
+    while (s.laczenie[ball] == laczenie_falling && frames < 300) {
         frame(s, host);
         ++frames;
-        if (s.laczenie[ball] != 1) break;
+        if (s.laczenie[ball] != laczenie_falling) break;
         const float dx = s.x[ball] - x;
         const float dy = s.y[ball] - y;
         if (phase == Dropping && s.y[ball] >= 290) phase = Rolling;
@@ -107,7 +108,7 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
     }
     EXPECT_EQ(phase, Leaving);
     EXPECT_GT(y, 348.0f);
-    EXPECT_EQ(s.laczenie[ball], 5);
+    EXPECT_EQ(s.laczenie[ball], laczenie_retired);
     EXPECT_FALSE(s.kula[ball]);
     EXPECT_EQ(s.x[ball], -20);
     EXPECT_EQ(s.czas, 0.0f);
@@ -117,16 +118,17 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
 }
 
 TEST(Fall, TheRewardOfAFallingTargetBallComesWhenItLeavesTheWindow) {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3, 2}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s =
+        board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {1, 6, kolor_red, specjal_target}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 3, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     shoot(s, host, 185, 0);
     const int target = cell_slot(1, 6);
-    ASSERT_EQ(s.laczenie[target], 1);
+    ASSERT_EQ(s.laczenie[target], laczenie_falling);
     const int score = s.score;
-    while (s.laczenie[target] == 1) {
+    while (s.laczenie[target] == laczenie_falling) {
         EXPECT_EQ(s.bonus, 0);
         EXPECT_EQ(s.score, score);
         frame(s, host);
@@ -136,11 +138,11 @@ TEST(Fall, TheRewardOfAFallingTargetBallComesWhenItLeavesTheWindow) {
 }
 
 TEST(Pop, APoppingTargetBallPaysAtOnce) {
-    State s = board({{0, 5, 2, 2}, {0, 6, 2}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow, specjal_target}, {0, 6, kolor_yellow}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 3, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     shoot(s, host, 175, 0);
     EXPECT_EQ(s.bonus, 3);
     EXPECT_EQ(s.score, 10 + 3 * 15 + 3);

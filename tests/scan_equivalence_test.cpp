@@ -13,6 +13,7 @@
 #include "board/wall.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
+#include "ground/codes.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
 #include "tests/reference/state_fingerprint.hpp"
@@ -43,9 +44,11 @@ State built_round(int round, unsigned seed) {
 // Fills parked board slots with balls in random cells, a few pixels off now and then, so that
 // balls overlap and distances fall on both sides of every threshold.
 void crowd(State& s, std::mt19937& random) {
-    const int kinds[] = {0, 0, 0, 0, 2, 3, 4, 11, 12, 13, 14, 15};
+    const int kinds[] = {specjal_plain,       specjal_plain,        specjal_plain,    specjal_plain,
+                         specjal_target,      specjal_pass_through, specjal_question, specjal_ice,
+                         specjal_egg_one_hit, specjal_egg_two_hits, specjal_sleeping, specjal_universal};
     std::uniform_int_distribution<int> row(0, 11);
-    std::uniform_int_distribution<int> colour(1, 5);
+    std::uniform_int_distribution<int> colour(kolor_green, kolor_cyan);
     std::uniform_int_distribution<int> kind(0, 11);
     std::uniform_real_distribution<float> nudge(-3, 3);
     for (int slot = 1; slot < first_loaded_slot; ++slot) {

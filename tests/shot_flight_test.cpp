@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/codes.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -13,8 +14,8 @@ namespace {
 
 // A board whose only ball hangs at the far left, so shots up the middle meet nothing.
 State side_board() {
-    State s = board({{0, 1, 2}});
-    load(s, {2, 2, 2, 2});
+    State s = board({{0, 1, kolor_yellow}});
+    load(s, {kolor_yellow, kolor_yellow, kolor_yellow, kolor_yellow});
     return s;
 }
 
@@ -66,8 +67,8 @@ TEST(ShotFlight, AWallTurnsOnlyTheSidewaysSpeed) {
 
 TEST(ShotFlight, TheCeilingTurnsTheShotAndAShotThatMeetsNothingRetiresItsSlot) {
     State s = side_board();
-    load(s, {1, 2, 2});
-    s.specjal[shot_slot] = 4;  // a question shot
+    load(s, {kolor_green, kolor_yellow, kolor_yellow});
+    s.specjal[shot_slot] = specjal_question;
     FakeHost host;
     host.mouse_at = {175, 0};
     host.click();
@@ -86,9 +87,9 @@ TEST(ShotFlight, TheCeilingTurnsTheShotAndAShotThatMeetsNothingRetiresItsSlot) {
     EXPECT_EQ(s.k, loaded + 1);
     EXPECT_EQ(s.x[loaded], -20);
     EXPECT_EQ(s.y[loaded], 350);
-    EXPECT_EQ(s.laczenie[loaded], 5);
-    EXPECT_EQ(s.kolor[shot_slot], 2) << "the next colour is loaded";
-    EXPECT_EQ(s.specjal[shot_slot], 0) << "the next shot is plain";
+    EXPECT_EQ(s.laczenie[loaded], laczenie_retired);
+    EXPECT_EQ(s.kolor[shot_slot], kolor_yellow) << "the next colour is loaded";
+    EXPECT_EQ(s.specjal[shot_slot], specjal_plain) << "the next shot is plain";
     EXPECT_EQ(s.x[shot_slot], 175);
     EXPECT_EQ(s.y[shot_slot], 330);
     EXPECT_EQ(s.ruchx, 0);
@@ -120,7 +121,7 @@ TEST(ShotFlight, APassThroughShotLeavesThroughTheTopEdge) {
     EXPECT_LT(frames, 60);
     EXPECT_FALSE(s.przenikanie);
     EXPECT_EQ(s.k, first_loaded_slot + 1);
-    EXPECT_EQ(s.laczenie[first_loaded_slot], 5);
+    EXPECT_EQ(s.laczenie[first_loaded_slot], laczenie_retired);
 }
 
 struct Crossing {
@@ -154,7 +155,7 @@ TEST_P(FieldBounds, AreInclusive) {
     if (c.lost) {
         EXPECT_TRUE(s.kolizja);
         EXPECT_EQ(s.k, first_loaded_slot + 1);
-        EXPECT_EQ(s.laczenie[first_loaded_slot], 5);
+        EXPECT_EQ(s.laczenie[first_loaded_slot], laczenie_retired);
     } else {
         EXPECT_FALSE(s.kolizja);
         EXPECT_EQ(s.k, first_loaded_slot);
@@ -192,18 +193,18 @@ void PrintTo(const DroppedRequest& d, std::ostream* os) { *os << d.name; }
 class FireRequest : public ::testing::TestWithParam<DroppedRequest> {};
 
 TEST_P(FireRequest, IsDroppedWhileTheCannonCannotFire) {
-    // (0,5) and (0,6) are a pair with a ball of colour 3 hanging from them; (0,11) stays.
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    // (0,5) and (0,6) are a pair with a red ball hanging from them; (0,11) stays.
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {1, 6, kolor_red}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.kul_do_opadania = GetParam().busy == Busy::Descending ? 1 : 6;
     FakeHost host;
-    load(s, {3, 3, 3, 3});
+    load(s, {kolor_red, kolor_red, kolor_red, kolor_red});
     if (GetParam().busy == Busy::Falling) {
-        s.kolor[shot_slot] = 2;
-        s.kolor[first_loaded_slot] = 2;
+        s.kolor[shot_slot] = kolor_yellow;
+        s.kolor[first_loaded_slot] = kolor_yellow;
     }
-    // A shot up the right side meets (0,6): with colour 2 it pops the pair and (1,6) falls.
+    // A shot up the right side meets (0,6): a yellow one pops the pair and (1,6) falls.
     shoot(s, host, 185, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     switch (GetParam().busy) {
@@ -215,7 +216,7 @@ TEST_P(FireRequest, IsDroppedWhileTheCannonCannotFire) {
             while (!s.kolizja) frame(s, host);
             break;
         case Busy::Falling:
-            ASSERT_EQ(s.laczenie[cell_slot(1, 6)], 1);
+            ASSERT_EQ(s.laczenie[cell_slot(1, 6)], laczenie_falling);
             run(s, host, 3);
             ASSERT_TRUE(s.animacja);
             host.click();
