@@ -3,15 +3,16 @@
 #pragma once
 
 #include "ground/ball_shape.hpp"
+#include "ground/geometry.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace bublarium::bench {
 
-// The simulator's host with the mouse moved to (350, 330) in frame 0.
+// The simulator's host with the mouse moved to the right edge, level with the cannon, in frame 0.
 inline sim::SimHost idle_host() {
     sim::ScriptInput mouse;
     mouse.event.type = EventType::MouseMoved;
-    mouse.mouse = {350, 330};
+    mouse.mouse = {window_size, cannon_y};
     sim::SimHost host({mouse});
     host.begin_frame(0);
     return host;

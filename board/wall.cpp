@@ -7,6 +7,7 @@
 #include "board/round_catalogue.hpp"
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -54,7 +55,7 @@ void premark_pairs(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 7);
     for (int i = 1; i < first_loaded_slot; ++i) {
         for (int j = i + 1; j < first_loaded_slot; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j] &&
+            if (slot_distance(s, i, j) <= reach && s.x[i] > left_wall_x && s.kolor[i] == s.kolor[j] &&
                 s.specjal[i] <= specjal_last_matchable && s.specjal[j] <= specjal_last_matchable) {
                 s.parowanie[i] = parowanie_paired;
                 s.parowanie[j] = parowanie_paired;
@@ -75,7 +76,7 @@ void wall(State& s) {
     s.points = 0;
     premark_pairs(s);
     for (int f = 1; f < s.k; ++f) {
-        if (s.y[f] < 300 && s.x[f] > 35) {
+        if (s.y[f] < counted_board_bottom && s.x[f] > board_left) {
             s.points += 1;
         }
     }

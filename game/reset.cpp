@@ -1,14 +1,15 @@
 #include "game/reset.hpp"
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
 
 void reset(State& s) {
     for (int i = 1; i <= shot_slot; ++i) {
-        s.x[i] = -20;
-        s.y[i] = 355;
+        s.x[i] = parked_x;
+        s.y[i] = parked_y;
         s.z[i] = s.r[1];
         s.parowanie[i] = parowanie_unpaired;
         s.laczenie[i] = laczenie_hanging;

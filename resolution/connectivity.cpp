@@ -5,13 +5,14 @@
 #include "board/neighbour_grid.hpp"
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
 namespace {
 
 bool in_anchor_band(const State& s, int i) {
-    return s.x[i] > 35 && s.parowanie[i] <= parowanie_paired && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
+    return s.x[i] > board_left && s.parowanie[i] <= parowanie_paired && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
 }
 
 // The pass count is part of the rules: a hold that must travel against the slot order
@@ -22,7 +23,7 @@ void spread_hold(State& s, int passes, bool keep_falling) {
     const float reach = static_cast<float>(2 * (s.r[1] + 1));
     // Only a present ball on the board can be held.
     NeighbourGrid grid;
-    grid.build_where(s, s.k, [&s](int p) { return s.parowanie[p] <= parowanie_paired && s.x[p] > 30; });
+    grid.build_where(s, s.k, [&s](int p) { return s.parowanie[p] <= parowanie_paired && s.x[p] > left_wall_x; });
     // A ball that has held its neighbours once has reached all it can: later passes skip it.
     std::array<bool, slot_count> held{};
     bool reached_behind = true;
@@ -34,8 +35,9 @@ void spread_hold(State& s, int passes, bool keep_falling) {
             }
             held[m] = true;
             grid.for_each_near(s.x[m], s.y[m], reach, [&](int p) {
-                if (p != m && s.laczenie[p] != laczenie_hanging && s.parowanie[p] <= parowanie_paired && s.x[p] > 30 &&
-                    !(keep_falling && s.laczenie[p] == laczenie_falling) && slot_distance(s, m, p) <= reach) {
+                if (p != m && s.laczenie[p] != laczenie_hanging && s.parowanie[p] <= parowanie_paired &&
+                    s.x[p] > left_wall_x && !(keep_falling && s.laczenie[p] == laczenie_falling) &&
+                    slot_distance(s, m, p) <= reach) {
                     s.laczenie[p] = laczenie_hanging;
                     reached_behind = reached_behind || p < m;
                 }
@@ -69,7 +71,7 @@ void ceiling_pass(State& s) {
 
 void loosening(State& s) {
     for (int z = 1; z < s.k; ++z) {
-        if (s.laczenie[z] == laczenie_unreached && s.x[z] > 35) {
+        if (s.laczenie[z] == laczenie_unreached && s.x[z] > board_left) {
             s.laczenie[z] = laczenie_falling;
         }
     }

@@ -6,6 +6,7 @@
 #include "board/neighbour_grid.hpp"
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -38,7 +39,7 @@ void mark_refresh(State& s) {
                 s.parowanie[i] = parowanie_unpaired;
             }
         };
-        if (!(s.x[i] > 30)) {
+        if (!(s.x[i] > left_wall_x)) {
             // Off the board every pair of i fails (parked slots pile up in one place: no lookup).
             if (i < s.k - 1) {
                 clear_i();
@@ -79,19 +80,20 @@ void landing_repair(State& s) {
     NeighbourGrid grid;
     grid.build_where(
         s, s.k, [&s](int v) { return s.parowanie[v] <= parowanie_doomed && s.specjal[v] <= specjal_last_matchable; });
-    // Marks only ever become 2 here and every test of a pair stays as it was, so the order of the
-    // pairs does not matter, and only a pair with a member not yet at 2 can change: visiting the
-    // neighbours of each such ball finds them all.
+    // Marks only ever become paired here and every test of a pair stays as it was, so the order of
+    // the pairs does not matter, and only a pair with a member not yet paired can change: visiting
+    // the neighbours of each such ball finds them all.
+    // The lower ball of a pair lies right of the wall line, so a ball further left than the reach
+    // (and a pixel for any rounding) has no partner: parked slots pile up there, with no lookup.
+    const float beyond_reach = left_wall_x - reach - 1;
     for (int u = 1; u < s.k; ++u) {
-        // The lower ball of a pair lies right of x 30, so a ball left of x -4 has no partner in reach
-        // (parked slots pile up there: no lookup).
-        if (s.parowanie[u] == parowanie_paired || s.parowanie[u] > parowanie_doomed || s.x[u] < -4) {
+        if (s.parowanie[u] == parowanie_paired || s.parowanie[u] > parowanie_doomed || s.x[u] < beyond_reach) {
             continue;
         }
         grid.for_each_near(s.x[u], s.y[u], reach, [&](int v) {
             const int m = std::min(u, v);
             const int n = std::max(u, v);
-            if (m != n && s.x[m] > 30 && s.y[m] > 0 && s.parowanie[n] <= parowanie_doomed &&
+            if (m != n && s.x[m] > left_wall_x && s.y[m] > 0 && s.parowanie[n] <= parowanie_doomed &&
                 s.parowanie[m] <= parowanie_doomed && matchable_pair(s, m, n) && slot_distance(s, m, n) <= reach) {
                 s.parowanie[m] = parowanie_paired;
                 s.parowanie[n] = parowanie_paired;
@@ -105,7 +107,7 @@ void group_test(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     for (int pass = 0; pass < 2; ++pass) {
         for (int p = 1; p < k; ++p) {
-            if (slot_distance(s, k, p) <= reach && s.x[p] > 35 && s.kolor[p] == s.kolor[k] && groupable(s, p) &&
+            if (slot_distance(s, k, p) <= reach && s.x[p] > board_left && s.kolor[p] == s.kolor[k] && groupable(s, p) &&
                 s.parowanie[p] <= parowanie_doomed) {
                 if (s.parowanie[p] >= parowanie_paired) {
                     s.parowanie[k] = parowanie_doomed;

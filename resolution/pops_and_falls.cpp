@@ -4,6 +4,7 @@
 
 #include "ground/ball_shape.hpp"
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "resolution/special_balls.hpp"
 
@@ -24,8 +25,8 @@ void pop_step(State& s, int i, BallShape& shape) {
         shape.origin_y = static_cast<float>(s.z[i]);
         if (shape.radius < 1) {
             s.kula[i] = false;
-            s.x[i] = -20;
-            s.y[i] = 280;
+            s.x[i] = parked_x;
+            s.y[i] = popped_y;
             s.z[i] = s.r[1];
             s.parowanie[i] = parowanie_popped;
         }
@@ -49,27 +50,27 @@ void fall_step(State& s, int i, BallShape& shape) {
         return;
     }
     s.parowanie[i] = parowanie_unpaired;
-    if (s.y[i] < 290) {
+    if (s.y[i] < roll_line_y) {
         // Each frame the ball drops 2.5 % of its height further, slightly less on the right.
         s.y[i] = static_cast<float>(s.y[i] * 1.025 - s.x[i] * 0.0015);
         s.ruch = false;
         s.animacja = true;
     }
-    if (s.y[i] >= 290 && s.x[i] < 335) {
+    if (s.y[i] >= roll_line_y && s.x[i] < roll_end_x) {
         // Rolling along the bottom, bobbing on the shared clock.
         s.czas = static_cast<float>(s.czas + s.x[i] * 0.001);
-        s.y[i] = static_cast<float>(293 + 2 * std::sin(0.99 * s.czas));
+        s.y[i] = static_cast<float>(roll_y + 2 * std::sin(0.99 * s.czas));
         s.x[i] += 5;
         s.animacja = true;
         return;
     }
-    if (s.x[i] > 330) {
+    if (s.x[i] > drop_out_x) {
         s.y[i] += 2;
         s.animacja = false;
         s.ruch = false;
     }
-    if (s.y[i] > 350) {
-        s.x[i] = -20;
+    if (s.y[i] > window_size) {
+        s.x[i] = parked_x;
         shape.x = s.x[i];
         shape.y = s.y[i];
         s.czas = 0;

@@ -5,6 +5,7 @@
 
 #include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "ground/to_string.hpp"
 
@@ -16,9 +17,9 @@ bool count_hanging(State& s, std::ostream& console) {
     s.points = 0;
     bool past_line = false;
     for (int z = 1; z < s.k; ++z) {
-        if (s.laczenie[z] == laczenie_hanging && s.x[z] > 35) {
+        if (s.laczenie[z] == laczenie_hanging && s.x[z] > board_left) {
             s.points += 1;
-            past_line = past_line || s.y[z] > 272;
+            past_line = past_line || s.y[z] > loss_line_y;
             if (s.kolor[z] > s.liczba_kolorow) {
                 s.liczba_kolorow = s.kolor[z];
                 console << s.liczba_kolorow;
@@ -94,8 +95,8 @@ std::string round_end(State& s, std::ostream& console) {
     }
     keep_colour_on_board(s, s.k + 1, s.losowanie_k);
     keep_colour_on_board(s, shot_slot, s.losowanie);
-    s.x[s.k + 1] = 13;
-    s.y[s.k + 1] = 330;
+    s.x[s.k + 1] = next_ball_x;
+    s.y[s.k + 1] = cannon_y;
     loss_test(s, past_line);
     return title;
 }

@@ -2,6 +2,7 @@
 
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -10,7 +11,7 @@ void kind_changes(State& s) {
     const int k = s.k;
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     for (int spec = 1; spec < k; ++spec) {
-        if (slot_distance(s, k, spec) > reach || s.x[spec] <= 35) {
+        if (slot_distance(s, k, spec) > reach || s.x[spec] <= board_left) {
             continue;
         }
         // Negative kinds keep a converted ball out of this landing's group.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ground/codes.hpp"
+#include "ground/frame_counts.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -52,10 +54,10 @@ TEST(BallPass, IdleHintShakesBoardBallsNearTheLandingPoint) {
         int after;
     };
     const Case cases[] = {
-        {270, false, 270},
-        {271, true, 271},
-        {300, true, 300},
-        {301, false, 190},
+        {idle_hint_start, false, idle_hint_start},
+        {idle_hint_start + 1, true, idle_hint_start + 1},
+        {idle_hint_end, true, idle_hint_end},
+        {idle_hint_end + 1, false, idle_hint_restart},
     };
     for (const Case& c : cases) {
         State s = empty_board();
@@ -96,7 +98,7 @@ TEST(BallPass, IdleHintIsCutAfterThirtyFramesAndComesBackAfterEightyOne) {
     s.pozx[guide_landing_point] = s.x[ball];
     s.pozy[guide_landing_point] = s.y[ball];
     FakeHost host;
-    host.mouse_at = {349, 330};  // an aim that meets nothing keeps the landing point
+    host.mouse_at = {window_size - 1, cannon_y};  // an aim that meets nothing keeps the landing point
     std::vector<int> shaking_frames;
     for (int n = 1; n <= 420; ++n) {
         frame(s, host);
@@ -105,8 +107,8 @@ TEST(BallPass, IdleHintIsCutAfterThirtyFramesAndComesBackAfterEightyOne) {
         }
     }
     ASSERT_EQ(shaking_frames.size(), 60u);
-    EXPECT_EQ(shaking_frames.front(), 271);
-    EXPECT_EQ(shaking_frames[29], 300);
+    EXPECT_EQ(shaking_frames.front(), idle_hint_start + 1);
+    EXPECT_EQ(shaking_frames[29], idle_hint_end);
     EXPECT_EQ(shaking_frames[30], 382) << "81 frames of rest after the cap";
     EXPECT_EQ(shaking_frames.back(), 411);
 }
@@ -117,7 +119,7 @@ TEST(BallPass, NoBallShakesWhileTheFullGuideIsShown) {
     s.bonus = 3;
     s.bezczynny = 280;
     FakeHost host;
-    host.mouse_at = {175, 100};  // aimed straight at the ball
+    host.mouse_at = {cannon_x, 100};  // aimed straight at the ball
     frame(s, host);
     EXPECT_EQ(offset(host.drawn_slot(ball).value(), s, ball), 0.0f);
 }

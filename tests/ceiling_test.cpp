@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -18,7 +19,7 @@ TEST(Ceiling, TheLastShotOfTheCountdownBringsItDown24PixelsIn24Frames) {
     s.kule_reg = 4;
     FakeHost host;
     load(s, {kolor_red, kolor_red, kolor_red});
-    shoot(s, host, 175, 0);  // lands in (1,7) under (0,6)
+    shoot(s, host, cannon_x, 0);  // lands in (1,7) under (0,6)
     const int landed = s.k - 1;
     ASSERT_TRUE(at_cell(s, landed, 1, 7));
     EXPECT_EQ(s.kul_do_opadania, 0);
@@ -60,7 +61,7 @@ TEST(Ceiling, PoppingBallsStayWhereTheyAreWhileTheBoardComesDown) {
     s.kul_do_opadania = 1;
     FakeHost host;
     load(s, {kolor_yellow, kolor_red, kolor_red});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     const int popping = cell_slot(0, 6);
     ASSERT_EQ(s.parowanie[popping], parowanie_popping);
     run(s, host, 5);

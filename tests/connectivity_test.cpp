@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "resolution/connectivity.hpp"
 #include "tests/play.hpp"
 
@@ -64,7 +65,7 @@ TEST(Connectivity, AHoldThatNeedsAnEleventhPassStillArrives) {
     for (Cell c : hook_chain()) place(s, c.row, c.column, kolor_yellow);
     FakeHost host;
     load(s, {kolor_red, kolor_yellow, kolor_yellow});
-    shoot(s, host, 175, 0);  // lands under (4,6): any landing runs the pass
+    shoot(s, host, cannon_x, 0);  // lands under (4,6): any landing runs the pass
     ASSERT_EQ(s.laczenie[s.k - 1], laczenie_hanging);
     for (Cell c : hook_chain()) {
         EXPECT_TRUE(hanging(s, cell_slot(c.row, c.column))) << "(" << c.row << "," << c.column << ")";
@@ -77,7 +78,7 @@ TEST(Connectivity, AHoldThatNeedsATwelfthPassNeverArrives) {
     const int tail = place(s, 2, 1, kolor_yellow);  // above (3,1), in a lower slot still
     FakeHost host;
     load(s, {kolor_red, kolor_yellow, kolor_yellow});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     EXPECT_EQ(s.laczenie[tail], laczenie_falling);
     for (Cell c : hook_chain()) {
         EXPECT_TRUE(hanging(s, cell_slot(c.row, c.column))) << "(" << c.row << "," << c.column << ")";
@@ -105,7 +106,7 @@ TEST_P(AnchorBand, ReachesTwentyEightPixelsBelowTheCeilingInclusive) {
     s.y[lone] = c.y;
     FakeHost host;
     load(s, {kolor_cyan, kolor_blue, kolor_blue});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     EXPECT_EQ(s.laczenie[lone], c.hangs ? laczenie_hanging : laczenie_falling);
 }

@@ -13,13 +13,14 @@
 #include "game/host.hpp"
 #include "game/reset.hpp"
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium::testing {
 
 class FakeHost : public Host {
 public:
-    MousePosition mouse_at{175, 0};
+    MousePosition mouse_at{cannon_x, 0};
     std::deque<Event> events;
     std::vector<std::string> titles;
     std::ostringstream out;
@@ -65,7 +66,7 @@ public:
 // A reset state with an empty board (every slot parked), the cannon placed, round 1 selected.
 inline State empty_board() {
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     reset(s);
     s.pierwszy = false;
     s.wyj_e = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -17,7 +18,7 @@ struct Cell {
 };
 
 // Straight up from the cannon the shot meets the ball in (0,6) from below and takes the cell (1,7).
-constexpr int up_x = 175;
+constexpr int up_x = cannon_x;
 constexpr int up_y = 0;
 
 TEST(GroupMarking, ASingleNeighbourMakesAPairThatAThirdBallPops) {
@@ -253,7 +254,7 @@ TEST_P(FloodReach, TwentyFourPassesAgainstTheSlotOrder) {
         if (j <= 24) {
             EXPECT_TRUE(gone(s, slot)) << "link " << j;
         } else {
-            EXPECT_TRUE(s.kula[slot] && s.x[slot] > 35) << "link " << j;
+            EXPECT_TRUE(s.kula[slot] && s.x[slot] > board_left) << "link " << j;
             EXPECT_EQ(s.parowanie[slot], parowanie_paired) << "link " << j;
         }
     }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -25,7 +26,7 @@ TEST(Input, MousePressEnterAndSpaceFireTheNextShot) {
     for (const Event& fire : fire_events) {
         State s = one_ball_board();
         FakeHost host;
-        host.mouse_at = {175, 100};
+        host.mouse_at = {cannon_x, 100};
         s.bezczynny = 250;
         host.events.push_back(fire);
         frame(s, host);

@@ -7,6 +7,7 @@
 
 #include "board/cell_snap.hpp"
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "resolution/landing.hpp"
 #include "tests/play.hpp"
 
@@ -49,8 +50,8 @@ TEST_P(SnapBesideRowOneBall, TakesTheCellOnTheSideItCameFrom) {
     EXPECT_FALSE(s.ruch);
     EXPECT_EQ(s.ruchx, 0);
     EXPECT_EQ(s.ruchy, 0);
-    EXPECT_EQ(s.x[shot_slot], 175);
-    EXPECT_EQ(s.y[shot_slot], 330);
+    EXPECT_EQ(s.x[shot_slot], cannon_x);
+    EXPECT_EQ(s.y[shot_slot], cannon_y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SnapBesideRowOneBall,
@@ -109,12 +110,12 @@ TEST(Snap, RowByHeightWithinFourPointEightAndNoRoomBesideTheOutermostBalls) {
         {{2, 6}, 160.0f, -5.0f, -3.0f, {1, 6}},  // above: the row above
         {{2, 6}, 160.0f, -4.5f, -3.0f, {2, 5}},  // level: beside it
         {{2, 6}, 160.0f, 4.5f, -3.0f, {2, 5}},
-        {{2, 6}, 160.0f, 5.0f, -3.0f, {3, 6}},  // below and rising: the row below
-        {{2, 6}, 160.0f, 5.0f, 3.0f, {2, 5}},   // below and falling: beside it
-        {{2, 1}, 43.0f, 2.0f, -3.0f, {3, 1}},   // level, but at the walls: the row below
-        {{2, 1}, 43.5f, 2.0f, -3.0f, {2, 0}},
-        {{2, 11}, 306.0f, -2.0f, -3.0f, {3, 12}},
-        {{2, 11}, 305.5f, -2.0f, -3.0f, {2, 12}},
+        {{2, 6}, 160.0f, 5.0f, -3.0f, {3, 6}},         // below and rising: the row below
+        {{2, 6}, 160.0f, 5.0f, 3.0f, {2, 5}},          // below and falling: beside it
+        {{2, 1}, same_row_left, 2.0f, -3.0f, {3, 1}},  // level, but at the walls: the row below
+        {{2, 1}, same_row_left + 0.5f, 2.0f, -3.0f, {2, 0}},
+        {{2, 11}, same_row_right, -2.0f, -3.0f, {3, 12}},
+        {{2, 11}, same_row_right - 0.5f, -2.0f, -3.0f, {2, 12}},
     };
     for (const Contact& c : cases) {
         State s = board({{c.touched.row, c.touched.column, kolor_yellow}});
@@ -199,7 +200,7 @@ TEST(Landing, AShotLandsAgainstABallThatIsPopping) {
 
     // The first shot pops the pair and itself; the second is requested in the frame of that landing
     // (a click in every frame of the flight) and reaches the popping balls before they are gone.
-    host.mouse_at = {175, 0};
+    host.mouse_at = {cannon_x, 0};
     const int first = first_loaded_slot;
     for (int n = 0; n < 100 && s.k == first; ++n) {
         host.click();
@@ -220,7 +221,7 @@ TEST(Landing, AShotLandsAgainstABallThatIsPopping) {
     // The ball pass draws it where it landed, before its fall moves it.
     const std::optional<BallShape> shown = host.drawn_slot(second);
     ASSERT_TRUE(shown.has_value());
-    EXPECT_NEAR(shown->x, 175.0f, 1e-3);
+    EXPECT_NEAR(shown->x, cell_centre(12, 6, s.r[1]).x, 1e-3);
     EXPECT_NEAR(shown->y, cell_centre(12, 6, s.r[1]).y + 24, 1e-3);
     EXPECT_EQ(s.score, score_after_first + 10);
     // Nothing present holds it, so it falls; so does the popping ball, at the size it had reached.
@@ -257,7 +258,7 @@ TEST_P(LandingScore, TenForTheLandingPlusFifteenPerPop) {
     for (const Cell& c : l.paired) s.parowanie[cell_slot(c.row, c.column)] = parowanie_paired;
     FakeHost host;
     load(s, {kolor_yellow, kolor_blue, kolor_blue});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     settle(s, host);
     EXPECT_EQ(s.score, l.score);

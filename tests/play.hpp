@@ -6,6 +6,7 @@
 #include "board/grid.hpp"
 #include "game/frame.hpp"
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "tests/fixture.hpp"
 
@@ -97,11 +98,11 @@ inline bool at_cell(const State& s, int slot, int row, int column, int lowered =
     return dx * dx + dy * dy < 0.01f;
 }
 
-inline bool hanging(const State& s, int slot) { return s.laczenie[slot] == laczenie_hanging && s.x[slot] > 35; }
+inline bool hanging(const State& s, int slot) { return s.laczenie[slot] == laczenie_hanging && s.x[slot] > board_left; }
 
 // The ball is gone from the board: popped or fallen out, hidden and parked left of the field.
 inline bool gone(const State& s, int slot) {
-    return !s.kula[slot] && s.x[slot] == -20 &&
+    return !s.kula[slot] && s.x[slot] == parked_x &&
            (s.parowanie[slot] == parowanie_popped || s.laczenie[slot] == laczenie_retired);
 }
 

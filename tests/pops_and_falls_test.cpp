@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -21,7 +22,7 @@ State pair_board() {
 TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
     State s = pair_board();
     FakeHost host;
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     const int ball = cell_slot(0, 6);
     EXPECT_EQ(s.score, 10 + 3 * 15) << "every pop pays when it starts, in the frame of the landing";
     for (int radius = 11; radius >= 1; --radius) {
@@ -29,15 +30,15 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
         ASSERT_TRUE(shape.has_value()) << "radius " << radius;
         EXPECT_EQ(shape->radius, static_cast<float>(radius));
         EXPECT_EQ(shape->origin_x, static_cast<float>(radius)) << "it stays centred";
-        EXPECT_EQ(shape->x, 175);
+        EXPECT_EQ(shape->x, cell_centre(0, 6, s.r[1]).x);
         EXPECT_EQ(s.parowanie[ball], parowanie_popping);
         EXPECT_EQ(s.laczenie[ball], laczenie_popping);
         frame(s, host);
     }
     EXPECT_FALSE(host.drawn_slot(ball).has_value());
     EXPECT_FALSE(s.kula[ball]);
-    EXPECT_EQ(s.x[ball], -20);
-    EXPECT_EQ(s.y[ball], 280);
+    EXPECT_EQ(s.x[ball], parked_x);
+    EXPECT_EQ(s.y[ball], popped_y);
     EXPECT_EQ(s.z[ball], 12);
     EXPECT_EQ(s.parowanie[ball], parowanie_popped);
     EXPECT_EQ(s.laczenie[ball], laczenie_popping) << "until the next landing";
@@ -51,7 +52,7 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
 TEST(Pop, PopsGoOnWhileTheGameIsPaused) {
     State s = pair_board();
     FakeHost host;
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     host.key(Key::P);
     run(s, host, 12);
     ASSERT_TRUE(s.pause);
@@ -83,7 +84,7 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
         if (s.laczenie[ball] != laczenie_falling) break;
         const float dx = s.x[ball] - x;
         const float dy = s.y[ball] - y;
-        if (phase == Dropping && s.y[ball] >= 290) phase = Rolling;
+        if (phase == Dropping && s.y[ball] >= roll_line_y) phase = Rolling;
         if (phase == Rolling && dx == 0) phase = Leaving;
         switch (phase) {
             case Dropping:
@@ -93,11 +94,11 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
                 break;
             case Rolling:
                 EXPECT_NEAR(dx, 5.0f, 1e-3);
-                EXPECT_GE(s.y[ball], 291.0f);
-                EXPECT_LE(s.y[ball], 295.0f);
+                EXPECT_GE(s.y[ball], roll_y - 2);
+                EXPECT_LE(s.y[ball], roll_y + 2);
                 break;
             case Leaving:
-                EXPECT_GE(s.x[ball], 335.0f);
+                EXPECT_GE(s.x[ball], roll_end_x);
                 EXPECT_EQ(dx, 0.0f);
                 EXPECT_NEAR(dy, 2.0f, 1e-3);
                 break;
@@ -107,10 +108,10 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
         y = s.y[ball];
     }
     EXPECT_EQ(phase, Leaving);
-    EXPECT_GT(y, 348.0f);
+    EXPECT_GT(y, window_size - 2);
     EXPECT_EQ(s.laczenie[ball], laczenie_retired);
     EXPECT_FALSE(s.kula[ball]);
-    EXPECT_EQ(s.x[ball], -20);
+    EXPECT_EQ(s.x[ball], parked_x);
     EXPECT_EQ(s.czas, 0.0f);
     EXPECT_FALSE(s.animacja);
     EXPECT_EQ(s.kul_do_opadania, 6) << "the ball that fell out gave a shot back";
@@ -143,7 +144,7 @@ TEST(Pop, APoppingTargetBallPaysAtOnce) {
     s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
     load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     EXPECT_EQ(s.bonus, 3);
     EXPECT_EQ(s.score, 10 + 3 * 15 + 3);
 }

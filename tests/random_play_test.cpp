@@ -9,6 +9,7 @@
 
 #include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -39,7 +40,7 @@ bool valid_colour(int kolor) { return kolor >= kolor_green && kolor <= kolor_sin
 unsigned hanging_on_board(const State& s) {
     unsigned n = 0;
     for (int i = 1; i < s.k; ++i) {
-        if (s.laczenie[i] == laczenie_hanging && s.x[i] > 35) ++n;
+        if (s.laczenie[i] == laczenie_hanging && s.x[i] > board_left) ++n;
     }
     return n;
 }
@@ -115,7 +116,7 @@ private:
             int candidates = 0;
             int chosen = 0;
             for (int i = 1; i < s_.k; ++i) {
-                if (s_.laczenie[i] == laczenie_hanging && s_.x[i] > 35 && s_.kolor[i] == s_.kolor[shot_slot] &&
+                if (s_.laczenie[i] == laczenie_hanging && s_.x[i] > board_left && s_.kolor[i] == s_.kolor[shot_slot] &&
                     std::rand() % ++candidates == 0) {
                     chosen = i;
                 }
@@ -135,7 +136,7 @@ private:
 TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
     constexpr int wanted_shots = 10000;
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     FakeHost host;
     Player player(s);
     int shots = 0;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "board/grid.hpp"
 #include "board/map_notation.hpp"
 #include "board/round_catalogue.hpp"
 #include "ground/codes.hpp"
@@ -135,7 +136,7 @@ TEST(RoundCatalogue, CellsLieInTheGridRowByRow) {
                   cells.end());
         for (const MapCell& c : round_entry(n).cells) {
             EXPECT_GE(c.column, 1);
-            EXPECT_LE(c.column, c.row % 2 == 0 ? 11 : 12);
+            EXPECT_LE(c.column, row_cells(c.row));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -18,7 +19,7 @@ TEST(RoundEnd, WonInTheFrameOfTheLastPopWhileThePopsGoOn) {
     s.wybor_lvl[4] = false;
     FakeHost host;
     load(s, {kolor_yellow, kolor_yellow, kolor_yellow});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
 
     EXPECT_TRUE(s.koniec_gry);
     EXPECT_TRUE(s.wygrana);
@@ -71,7 +72,7 @@ TEST(RoundEnd, WinningTheLastRoundUnlocksNothingFurther) {
     const auto unlocked = s.wybor_lvl;
     FakeHost host;
     load(s, {kolor_yellow, kolor_yellow, kolor_yellow});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     EXPECT_TRUE(s.wygrana);
     EXPECT_EQ(s.wyj_e, 25);
     EXPECT_EQ(s.wybor_lvl, unlocked);
@@ -85,7 +86,7 @@ State left_column_after_last_shot(FakeHost& host) {
     for (int row = 0; row <= 11; ++row) place(s, row, 1, row % 2 == 0 ? kolor_green : kolor_yellow);
     s.kul_do_opadania = 1;
     load(s, {kolor_green, kolor_green, kolor_green});
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     return s;
 }
 
@@ -101,7 +102,7 @@ TEST(RoundEnd, LostOnlyOnceTheDescentHasComeToRest) {
     int lost_at = -1;
     for (int n = 0; n < 30 && lost_at < 0; ++n) {
         frame(s, host);
-        if (below_line_at < 0 && s.y[lowest] > 272) below_line_at = n;
+        if (below_line_at < 0 && s.y[lowest] > loss_line_y) below_line_at = n;
         if (s.koniec_gry) lost_at = n;
     }
     ASSERT_GE(below_line_at, 0);
@@ -155,8 +156,8 @@ TEST(RoundEnd, TheLoadedAndNextColoursAreDrawnAgainUntilTheyHang) {
     frame(s, host);
     EXPECT_EQ(s.kolor[shot_slot], kolor_red);
     EXPECT_EQ(s.kolor[first_loaded_slot + 1], kolor_red);
-    EXPECT_EQ(s.x[first_loaded_slot + 1], 13);
-    EXPECT_EQ(s.y[first_loaded_slot + 1], 330);
+    EXPECT_EQ(s.x[first_loaded_slot + 1], next_ball_x);
+    EXPECT_EQ(s.y[first_loaded_slot + 1], cannon_y);
     EXPECT_EQ(s.points, 2u);
 }
 
@@ -180,7 +181,7 @@ TEST(RoundEnd, FourHundredShotsIntoTheTopEdgeEndTheRoundBeforeTheSlotsRunOut) {
     for (int shot = 0; shot < 400; ++shot) {
         s.przenikanie = true;
         const int k = s.k;
-        shoot(s, host, 175, 0);
+        shoot(s, host, cannon_x, 0);
         ASSERT_LE(s.k, last_loaded_slot);
         if (s.k != k) ++fired;
     }

@@ -14,6 +14,7 @@
 #include "game/frame.hpp"
 #include "game/reset.hpp"
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
 #include "tests/reference/state_fingerprint.hpp"
@@ -30,7 +31,7 @@ struct Run {
 
 State built_round(int round, unsigned seed) {
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     s.lvl.fill(false);
     s.lvl[round] = true;
     s.wyj_e = round;
@@ -56,7 +57,7 @@ void crowd(State& s, std::mt19937& random) {
             continue;
         }
         const int r = row(random);
-        const int column = 1 + static_cast<int>(random() % (r % 2 == 0 ? 11 : 12));
+        const int column = 1 + static_cast<int>(random() % row_cells(r));
         const CellCentre centre = cell_centre(r, column, s.r[1]);
         const bool off_cell = random() % 4 == 0;
         s.x[slot] = centre.x + (off_cell ? nudge(random) : 0);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -12,7 +13,7 @@ namespace {
 // ended, by a landing or by leaving the field.
 void shoot_up(State& s, FakeHost& host) {
     const int k = s.k;
-    host.mouse_at = {175, 100};
+    host.mouse_at = {cannon_x, 100};
     host.click();
     for (int n = 0; n < 200 && s.k == k; ++n) {
         frame(s, host);
@@ -169,13 +170,13 @@ TEST(SpecialBalls, PassThroughShotKnocksLooseWhatItTouchesAndEndsAtTheTop) {
     s.kolor[shot_slot] = kolor_red;
     s.przenikanie = true;  // a pass-through ball has just popped
     FakeHost host;
-    host.mouse_at = {175, 100};
+    host.mouse_at = {cannon_x, 100};
     host.click();
 
     std::set<int> knocked;
-    float y_before = 330;
+    float y_before = cannon_y;
     bool cluster_fell = false;
-    for (int n = 0; n < 200 && s.k == 150; ++n) {
+    for (int n = 0; n < 200 && s.k == first_loaded_slot; ++n) {
         frame(s, host);
         for (const int slot : {same_colour, ice, below, cut_off, anchor}) {
             if (s.laczenie[slot] == laczenie_falling) {
@@ -193,10 +194,10 @@ TEST(SpecialBalls, PassThroughShotKnocksLooseWhatItTouchesAndEndsAtTheTop) {
     EXPECT_TRUE(cluster_fell);
     EXPECT_EQ(knocked, (std::set<int>{same_colour, ice, below, cut_off}));
     EXPECT_FALSE(s.przenikanie) << "cleared when the shot left at the top";
-    EXPECT_EQ(s.x[150], -20) << "the shot's slot is retired";
-    EXPECT_EQ(s.laczenie[150], laczenie_retired);
-    EXPECT_EQ(s.x[shot_slot], 175);
-    EXPECT_EQ(s.y[shot_slot], 330);
+    EXPECT_EQ(s.x[first_loaded_slot], parked_x) << "the shot's slot is retired";
+    EXPECT_EQ(s.laczenie[first_loaded_slot], laczenie_retired);
+    EXPECT_EQ(s.x[shot_slot], cannon_x);
+    EXPECT_EQ(s.y[shot_slot], cannon_y);
     settle(s, host);
     EXPECT_TRUE(present(s, anchor));
     EXPECT_EQ(s.score, 0) << "knocked balls earn nothing";
@@ -208,7 +209,7 @@ TEST(SpecialBalls, QuestionShotTakesTheColourOfAnIceBall) {
     const int neighbour = place(s, 0, 7, kolor_yellow);
     s.specjal[shot_slot] = specjal_question;  // a question ball has just popped
     FakeHost host;
-    host.mouse_at = {175, 100};
+    host.mouse_at = {cannon_x, 100};
     host.click();
     frame(s, host);
     EXPECT_EQ(s.kolor[shot_slot], kolor_question);

@@ -11,6 +11,7 @@
 
 #include "game/frame.hpp"
 #include "game/host.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
@@ -30,7 +31,7 @@ public:
 
     std::string title;
 
-    MousePosition mouse() override { return {175, 100}; }
+    MousePosition mouse() override { return {cannon_x, 100}; }
     bool poll_event(Event&) override { return false; }
     void close_window() override {}
     bool window_open() const override { return true; }
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     HudTexts texts(assets.font);
     load_textures(assets);
     sf::RenderTexture target;
-    if (!target.create(350, 350)) {
+    if (!target.create(window_size, window_size)) {
         std::cerr << "bublarium-board-pictures: cannot create the drawing surface\n";
         return 1;
     }
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
 
     for (int n = 1; n <= round_count; ++n) {
         State s = chosen_round(n);
-        place_cannon(s, 350);
+        place_cannon(s, window_size);
         SceneObjects scene;
         make_scene_objects(scene, assets, s);
         make_cannon(scene, assets, s);

@@ -2,6 +2,7 @@
 
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "shooting/aim_trace.hpp"
 
@@ -16,7 +17,7 @@ bool matchable_pair(const State& s, int a, int b) {
 bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= specjal_last_matchable; }
 
 bool in_anchor_band(const State& s, int i) {
-    return s.x[i] > 35 && s.parowanie[i] <= parowanie_paired && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
+    return s.x[i] > board_left && s.parowanie[i] <= parowanie_paired && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
 }
 
 // The pass count is part of the rules: a hold that must travel against the slot order
@@ -29,8 +30,8 @@ void spread_hold(State& s, int passes, bool keep_falling) {
                 continue;
             }
             for (int p = 1; p < s.k; ++p) {
-                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 30 && s.parowanie[p] <= parowanie_paired &&
-                    !(keep_falling && s.laczenie[p] == laczenie_falling)) {
+                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > left_wall_x &&
+                    s.parowanie[p] <= parowanie_paired && !(keep_falling && s.laczenie[p] == laczenie_falling)) {
                     s.laczenie[p] = laczenie_hanging;
                 }
             }
@@ -46,7 +47,7 @@ void mark_refresh(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 7);
     for (int i = 1; i < s.k; ++i) {
         for (int j = i + 1; j < s.k; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.parowanie[i] <= parowanie_paired &&
+            if (slot_distance(s, i, j) <= reach && s.x[i] > left_wall_x && s.parowanie[i] <= parowanie_paired &&
                 s.parowanie[j] <= parowanie_paired) {
                 if (matchable_pair(s, i, j)) {
                     s.parowanie[i] = parowanie_paired;
@@ -64,8 +65,8 @@ void landing_repair(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     for (int m = 1; m < s.k; ++m) {
         for (int n = m + 1; n < s.k; ++n) {
-            if (slot_distance(s, m, n) <= reach && s.x[m] > 30 && s.y[m] > 0 && s.parowanie[n] <= parowanie_doomed &&
-                s.parowanie[m] <= parowanie_doomed && matchable_pair(s, m, n)) {
+            if (slot_distance(s, m, n) <= reach && s.x[m] > left_wall_x && s.y[m] > 0 &&
+                s.parowanie[n] <= parowanie_doomed && s.parowanie[m] <= parowanie_doomed && matchable_pair(s, m, n)) {
                 s.parowanie[m] = parowanie_paired;
                 s.parowanie[n] = parowanie_paired;
             }

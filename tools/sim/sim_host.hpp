@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/host.hpp"
+#include "ground/geometry.hpp"
 #include "tools/sim/script.hpp"
 
 namespace bublarium::sim {
@@ -38,7 +39,7 @@ private:
     std::size_t next_input_ = 0;
     std::vector<Event> events_;
     std::size_t next_event_ = 0;
-    MousePosition mouse_{175, 0};
+    MousePosition mouse_{cannon_x, 0};
     bool open_ = true;
     std::string title_ = "bublarium";
 };
