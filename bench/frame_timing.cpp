@@ -10,6 +10,7 @@
 
 #include "bench/boards.hpp"
 #include "game/frame.hpp"
+#include "ground/geometry.hpp"
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
 #include "window/hud_texts.hpp"
@@ -41,7 +42,7 @@ int main() {
     make_scene_objects(scene, assets, s);
 
     // Without a frame rate limit, as SFML opens it.
-    sf::RenderWindow okno(sf::VideoMode(350, 350, 32), "bublarium", sf::Style::Close);
+    sf::RenderWindow okno(sf::VideoMode(window_size, window_size, 32), "bublarium", sf::Style::Close);
     make_cannon(scene, assets, s);
     BallPainter balls(assets);
     WindowHost host(okno, scene, texts, balls);

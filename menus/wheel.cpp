@@ -49,7 +49,7 @@ void select_round(State& s, Wheel& wheel) {
         WheelCircle& circle = wheel.circles[n - 1];
         circle.rotation = circle_rotation(s, n);
         circle.unlocked = s.wybor_lvl[n];
-        circle.top = circle.rotation == 45;
+        circle.top = circle.rotation == top_rotation;
         s.lvl[n] = circle.top;
         if (circle.top) {
             s.wyj_e = n;

@@ -8,6 +8,9 @@
 
 namespace bublarium {
 
+// A circle at this rotation stands straight above the wheel's centre: its round is the chosen one.
+constexpr int top_rotation = 45;
+
 // One small circle as the selection update left it.
 struct WheelCircle {
     float rotation = 0;  // degrees, in [0, 360)

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -16,35 +18,37 @@ namespace {
 
 bool valid_kind(int specjal) {
     switch (specjal) {
-        case 0:
-        case 2:
-        case 3:
-        case 4:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15: return true;
+        case specjal_plain:
+        case specjal_target:
+        case specjal_pass_through:
+        case specjal_question:
+        case specjal_ice:
+        case specjal_egg_one_hit:
+        case specjal_egg_two_hits:
+        case specjal_sleeping:
+        case specjal_universal: return true;
         default: return false;
     }
 }
 
-bool valid_mark(int parowanie) { return parowanie == 0 || (parowanie >= 2 && parowanie <= 5); }
+bool valid_mark(int parowanie) {
+    return parowanie == parowanie_unpaired || (parowanie >= parowanie_paired && parowanie <= parowanie_popped);
+}
 
-// A board or queue colour: plain 1..5, or 6 and 7 on a lost board.
-bool valid_colour(int kolor) { return kolor >= 1 && kolor <= 7; }
+// A board or queue colour: a plain one, or one of a lost board.
+bool valid_colour(int kolor) { return kolor >= kolor_green && kolor <= kolor_sinking; }
 
 unsigned hanging_on_board(const State& s) {
     unsigned n = 0;
     for (int i = 1; i < s.k; ++i) {
-        if (s.laczenie[i] == 3 && s.x[i] > 35) ++n;
+        if (s.laczenie[i] == laczenie_hanging && s.x[i] > board_left) ++n;
     }
     return n;
 }
 
 bool slot_in_bounds(const State& s, int i) {
-    return s.laczenie[i] >= 0 && s.laczenie[i] <= 5 && valid_mark(s.parowanie[i]) && s.z[i] >= 1 && s.z[i] <= 12 &&
-           std::isfinite(s.x[i]) && std::isfinite(s.y[i]) &&
+    return s.laczenie[i] >= laczenie_unreached && s.laczenie[i] <= laczenie_retired && valid_mark(s.parowanie[i]) &&
+           s.z[i] >= 1 && s.z[i] <= 12 && std::isfinite(s.x[i]) && std::isfinite(s.y[i]) &&
            (i == shot_slot || (valid_kind(s.specjal[i]) && valid_colour(s.kolor[i])));
 }
 
@@ -62,8 +66,10 @@ std::string broken(const State& s) {
     for (int i = 1; i <= shot_slot; ++i) {
         if (!slot_in_bounds(s, i)) return describe_slot(s, i);
     }
-    if (s.specjal[shot_slot] != 0 && s.specjal[shot_slot] != 4) return "shot kind " + to_string(s.specjal[shot_slot]);
-    if (!(s.kolor[shot_slot] >= 1 && s.kolor[shot_slot] <= 5) && s.kolor[shot_slot] != 10) {
+    if (s.specjal[shot_slot] != specjal_plain && s.specjal[shot_slot] != specjal_question)
+        return "shot kind " + to_string(s.specjal[shot_slot]);
+    if (!(s.kolor[shot_slot] >= kolor_green && s.kolor[shot_slot] <= kolor_cyan) &&
+        s.kolor[shot_slot] != kolor_question) {
         return "shot colour " + to_string(s.kolor[shot_slot]);
     }
     if (s.liczba_kolorow < 1 || s.liczba_kolorow > 5) return "liczba_kolorow " + to_string(s.liczba_kolorow);
@@ -115,7 +121,7 @@ private:
             int candidates = 0;
             int chosen = 0;
             for (int i = 1; i < s_.k; ++i) {
-                if (s_.laczenie[i] == 3 && s_.x[i] > 35 && s_.kolor[i] == s_.kolor[shot_slot] &&
+                if (s_.laczenie[i] == laczenie_hanging && s_.x[i] > board_left && s_.kolor[i] == s_.kolor[shot_slot] &&
                     below(++candidates) == 0) {
                     chosen = i;
                 }
@@ -136,7 +142,7 @@ private:
 TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
     constexpr int wanted_shots = 10000;
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     FakeHost host;
     Player player(s, 1);
     int shots = 0;

@@ -7,6 +7,7 @@
 #include "ground/state.hpp"
 #include "menu_fixture.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/wheel.hpp"
 
 namespace bublarium {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(round_menu, first_opening_shows_round_1_at_the_top) {
     const Wheel& wheel = frame(0);
     EXPECT_EQ(top_round(wheel), 1);
     EXPECT_EQ(wheel.runda, "Runda: 1");
-    EXPECT_FLOAT_EQ(wheel.circles[0].rotation, 45);
+    EXPECT_FLOAT_EQ(wheel.circles[0].rotation, top_rotation);
     EXPECT_FLOAT_EQ(wheel.circles[23].rotation, 30);
     EXPECT_TRUE(wheel.circles[0].unlocked);
     EXPECT_FALSE(wheel.circles[1].unlocked);

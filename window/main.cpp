@@ -6,6 +6,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "game/frame.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "menus/progress_file.hpp"
 #include "window/assets.hpp"
@@ -33,7 +34,7 @@ int main() {
     SceneObjects scene;
     make_scene_objects(scene, assets, s);
 
-    sf::RenderWindow okno(sf::VideoMode(350, 350, 32), "bublarium", sf::Style::Close);
+    sf::RenderWindow okno(sf::VideoMode(window_size, window_size, 32), "bublarium", sf::Style::Close);
     okno.setFramerateLimit(60);
     okno.setMouseCursorVisible(false);
     place_cannon(s, static_cast<int>(okno.getSize().x));

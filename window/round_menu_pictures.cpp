@@ -1,6 +1,14 @@
 #include "window/round_menu_pictures.hpp"
 
+#include "ground/geometry.hpp"
+
 namespace bublarium {
+namespace {
+
+// The wheel turns about the middle of the window.
+constexpr float wheel_centre = window_size / 2;
+
+}  // namespace
 
 RoundMenuPictures::RoundMenuPictures() {
     font.loadFromFile("pliki/czcionka.ttf");
@@ -18,7 +26,7 @@ RoundMenuPictures::RoundMenuPictures() {
     kolo.setPointCount(25);
     kolo.setOrigin(120, 120);
     kolo.setFillColor(sf::Color::Green);
-    kolo.setPosition(175, 175);
+    kolo.setPosition(wheel_centre, wheel_centre);
 }
 
 void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
@@ -30,7 +38,7 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
         sf::CircleShape runda_kolo(10, 30);
         runda_kolo.setFillColor(circle.unlocked ? sf::Color::Yellow : sf::Color::Blue);
         runda_kolo.setOrigin(75, 75);
-        runda_kolo.setPosition(175, 175);
+        runda_kolo.setPosition(wheel_centre, wheel_centre);
         runda_kolo.setRotation(circle.rotation);
         if (circle.top) {
             runda_kolo.setOutlineColor(sf::Color::Red);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/hud_texts.hpp"
 #include "window/scene_objects.hpp"
@@ -48,7 +49,7 @@ void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, co
     okno.draw(scene.rectangley);
     okno.draw(scene.bela);
     // The ceiling picture follows one frame behind the ceiling.
-    scene.bela.setPosition(30, s.belka_y - 350);
+    scene.bela.setPosition(left_wall_x, s.belka_y - ceiling_picture_height);
     okno.draw(scene.belka2);
     okno.draw(texts.text);
     okno.draw(texts.bonusy);

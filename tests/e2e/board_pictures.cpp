@@ -12,6 +12,7 @@
 #include "game/frame.hpp"
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     HudTexts texts(assets.font);
     load_textures(assets);
     sf::RenderTexture target;
-    if (!target.create(350, 350)) {
+    if (!target.create(window_size, window_size)) {
         std::cerr << "bublarium-board-pictures: cannot create the drawing surface\n";
         return 1;
     }
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
 
     for (int n = 1; n <= round_count; ++n) {
         State s = chosen_round(n);
-        place_cannon(s, 350);
+        place_cannon(s, window_size);
         SceneObjects scene;
         make_scene_objects(scene, assets, s);
         make_cannon(scene, assets, s);
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
         std::srand(static_cast<unsigned int>(n));
         PictureHost host(target, scene, texts, balls);
         // The mouse straight above the cannon, no events.
-        frame(s, host, FrameInput{{175, 100}, {}});
+        frame(s, host, FrameInput{{cannon_x, 100}, {}});
         const std::string name = file_name(n);
         if (!target.getTexture().copyToImage().saveToFile((folder / name).string())) {
             std::cerr << "bublarium-board-pictures: cannot write " << (folder / name).string() << "\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/frame.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "tools/sim/script.hpp"
 #include "tools/sim/sim_host.hpp"
@@ -16,8 +17,6 @@
 
 namespace bublarium::sim {
 namespace {
-
-constexpr int window_width = 350;
 
 struct Options {
     int round = 1;
@@ -90,7 +89,7 @@ void choose_round(State& state, int round) {
 void run(const Options& options, std::vector<ScriptInput> script, std::FILE* trace) {
     std::srand(options.seed);
     State state;
-    place_cannon(state, window_width);
+    place_cannon(state, window_size);
     choose_round(state, options.round);
     SimHost host(std::move(script));
     std::string line;
