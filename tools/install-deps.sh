@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need; a ready machine installs nothing.
+# Installs the Debian packages the game, its package, its tests and its benchmarks need; a ready machine
+# installs nothing.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libsfml-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()
