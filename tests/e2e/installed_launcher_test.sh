@@ -5,6 +5,7 @@
 #   1. the data folder is made: an empty liczby.txt and a link for every installed file; quit.
 #   2. F unlocks every round, which the round wheel saves; the game window is closed.
 #   3. the progress is kept by the launcher and read by the game; stale files in pliki/ are renewed.
+#   4. the data folder is the installed one, as after an install under ~/.local: nothing is linked.
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -41,11 +42,12 @@ mkdir -p "$home" "$work/elsewhere"
 cd "$work/elsewhere"
 start_xvfb "$work"
 
-# The menu entry's command as a desktop starts it: found on the PATH, no XDG_DATA_HOME.
+# The menu entry's command as a desktop starts it: found on the PATH, by default without XDG_DATA_HOME.
 start_game() {
+    local data_home=${1-}
     # shellcheck disable=SC2086  # the Exec line is split into words, as a desktop does
-    env -u XDG_DATA_HOME HOME="$home" PATH="$installed/bin:$PATH" $exec_line \
-        </dev/null >"$work/game.out" 2>"$work/game.err" &
+    env -u XDG_DATA_HOME ${data_home:+XDG_DATA_HOME="$data_home"} HOME="$home" PATH="$installed/bin:$PATH" \
+        $exec_line </dev/null >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
 }
 
@@ -134,5 +136,16 @@ sleep 0.5
 press "$menu" Escape
 press "$menu" Escape
 expect_exit 1 "the second Escape after the restart"
+
+echo "== run 4: the data folder is the installed one"
+find "$installed_pliki" -printf '%p %y %l\n' | sort >"$work/installed_before"
+start_game "$installed/share"
+menu=$(open_main_menu)
+find "$installed_pliki" -printf '%p %y %l\n' | sort >"$work/installed_after"
+cmp -s "$work/installed_before" "$work/installed_after" || fail "the launcher changed the installed pliki/"
+[ -f "$installed/share/bublarium/liczby.txt" ] || fail "no liczby.txt beside the installed pliki/"
+press "$menu" Escape
+press "$menu" Escape
+expect_exit 1 "the second Escape in the installed folder"
 
 echo "PASS: screenshots in $shots"
