@@ -8,7 +8,7 @@
 #include "game/input.hpp"
 #include "game/reset.hpp"
 #include "ground/state.hpp"
-#include "ground/to_string.hpp"
+#include "ground/window_title.hpp"
 #include "resolution/connectivity.hpp"
 #include "resolution/landing.hpp"
 #include "resolution/round_end.hpp"
@@ -98,7 +98,7 @@ void frame(State& s, Host& host, const BoardScans& scans) {
         wall(s);
     }
     if (s.zmiana_tytulu && !s.koniec_gry) {
-        host.set_title("Bublarium 2020      Runda: " + to_string(s.wyj_e) + "               ->" + to_string(s.points));
+        host.set_title(round_title(s.wyj_e, s.points));
         s.zmiana_tytulu = false;
     }
     if (!s.pause) {
