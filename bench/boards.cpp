@@ -10,6 +10,7 @@
 #include "board/grid.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
+#include "game/start_round.hpp"
 #include "ground/distance.hpp"
 #include "shooting/shot_velocity.hpp"
 
@@ -151,12 +152,7 @@ const State& flood_board() {
 }
 
 State chosen_round_two() {
-    State s;
-    place_cannon(s, 350);
-    s.lvl.fill(false);
-    s.lvl[2] = true;
-    s.wyj_e = 2;
-    s.zmiana_tytulu = true;
+    State s = started_round(2);
     // The board's random colours are the same in every run.
     std::srand(2);
     return s;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/start_round.hpp"
 #include "ground/constants.hpp"
 #include "tests/play.hpp"
 
@@ -129,8 +130,7 @@ private:
 
 TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
     constexpr int wanted_shots = 10000;
-    State s;
-    place_cannon(s, 350);
+    State s = started_round(1);
     FakeHost host;
     Player player(s);
     int shots = 0;
@@ -141,10 +141,7 @@ TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
 
     for (int round = 1; shots < wanted_shots; round = round % round_count + 1) {
         std::srand(static_cast<unsigned>(round * 7919 + rounds));
-        s.lvl.fill(false);
-        s.lvl[round] = true;
-        s.wyj_e = round;
-        s.pierwszy = true;
+        choose_round(s, round);
         const int menus = host.round_menus;
         int score = 0;
         bool ended = false;

@@ -10,9 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "board/grid.hpp"
-#include "board/wall.hpp"
 #include "game/frame.hpp"
-#include "game/reset.hpp"
+#include "game/start_round.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
 #include "tests/reference/state_fingerprint.hpp"
@@ -28,15 +27,9 @@ struct Run {
 };
 
 State built_round(int round, unsigned seed) {
-    State s;
-    place_cannon(s, 350);
-    s.lvl.fill(false);
-    s.lvl[round] = true;
-    s.wyj_e = round;
+    State s = started_round(round);
     std::srand(seed);
-    reset(s);
-    wall(s);
-    s.pierwszy = false;
+    build_round(s);
     return s;
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/frame.hpp"
 #include "game/host.hpp"
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
@@ -53,16 +54,6 @@ private:
     BallPainter& balls_;
 };
 
-// The state of a round chosen in the round menu, before its first frame.
-State chosen_round(int n) {
-    State s;
-    s.lvl.fill(false);
-    s.lvl[n] = true;
-    s.wyj_e = n;
-    s.zmiana_tytulu = true;
-    return s;
-}
-
 std::string file_name(int n) {
     char name[16];
     std::snprintf(name, sizeof name, "runda_%02d.png", n);
@@ -91,8 +82,7 @@ int main(int argc, char** argv) {
     BallPainter balls(assets);
 
     for (int n = 1; n <= round_count; ++n) {
-        State s = chosen_round(n);
-        place_cannon(s, 350);
+        State s = started_round(n);
         SceneObjects scene;
         make_scene_objects(scene, assets, s);
         make_cannon(scene, assets, s);
