@@ -2,31 +2,30 @@
 
 namespace bublarium {
 
-void load_font(Assets& assets) { assets.font.loadFromFile("pliki/czcionka.ttf"); }
-
-void load_textures(Assets& assets) {
-    assets.tl.loadFromFile("pliki/tlo.bmp");
-    assets.bl.loadFromFile("pliki/belka.bmp");
-    assets.bl2.loadFromFile("pliki/belka2.bmp");
-    assets.bl3.loadFromFile("pliki/belka3.bmp");
-    assets.t[0].loadFromFile("pliki/kula1.bmp");
-    assets.t[1].loadFromFile("pliki/kula2.bmp");
-    assets.t[2].loadFromFile("pliki/kula3.bmp");
-    assets.t[3].loadFromFile("pliki/kula4.bmp");
-    assets.t[4].loadFromFile("pliki/kula5.bmp");
-    assets.t[5].loadFromFile("pliki/kula6.bmp");
-    assets.t[6].loadFromFile("pliki/kula7.bmp");
-    assets.c1.loadFromFile("pliki/zderzenie.png");
-    assets.s1.loadFromFile("pliki/uniwersal.bmp");
-    assets.s2.loadFromFile("pliki/target.bmp");
-    assets.s3.loadFromFile("pliki/przenikanie.bmp");
-    assets.s4.loadFromFile("pliki/pytanie.bmp");
-    assets.s11.loadFromFile("pliki/lod.bmp");
-    assets.s12.loadFromFile("pliki/jajo1.bmp");
-    assets.s13.loadFromFile("pliki/jajo2.bmp");
-    assets.s14.loadFromFile("pliki/spanie.bmp");
-    assets.a1.loadFromFile("pliki/armata.png");
-    assets.tr.loadFromFile("pliki/trojkat.png");
+Assets::Assets() {
+    font.loadFromFile("pliki/czcionka.ttf");
+    tl.loadFromFile("pliki/tlo.bmp");
+    bl.loadFromFile("pliki/belka.bmp");
+    bl2.loadFromFile("pliki/belka2.bmp");
+    bl3.loadFromFile("pliki/belka3.bmp");
+    t[0].loadFromFile("pliki/kula1.bmp");
+    t[1].loadFromFile("pliki/kula2.bmp");
+    t[2].loadFromFile("pliki/kula3.bmp");
+    t[3].loadFromFile("pliki/kula4.bmp");
+    t[4].loadFromFile("pliki/kula5.bmp");
+    t[5].loadFromFile("pliki/kula6.bmp");
+    t[6].loadFromFile("pliki/kula7.bmp");
+    c1.loadFromFile("pliki/zderzenie.png");
+    s1.loadFromFile("pliki/uniwersal.bmp");
+    s2.loadFromFile("pliki/target.bmp");
+    s3.loadFromFile("pliki/przenikanie.bmp");
+    s4.loadFromFile("pliki/pytanie.bmp");
+    s11.loadFromFile("pliki/lod.bmp");
+    s12.loadFromFile("pliki/jajo1.bmp");
+    s13.loadFromFile("pliki/jajo2.bmp");
+    s14.loadFromFile("pliki/spanie.bmp");
+    a1.loadFromFile("pliki/armata.png");
+    tr.loadFromFile("pliki/trojkat.png");
 }
 
 const sf::Texture* ball_texture(const Assets& assets, Picture picture) {

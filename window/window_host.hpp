@@ -7,13 +7,11 @@
 
 namespace bublarium {
 
-struct SceneObjects;
-struct HudTexts;
-class BallPainter;
+class GameScreen;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls);
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen);
 
     MousePosition mouse() override;
     bool poll_event(Event& event) override;
@@ -32,9 +30,7 @@ public:
 
 private:
     sf::RenderWindow& okno_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
 };
 
 }  // namespace bublarium

@@ -13,11 +13,8 @@
 #include "game/host.hpp"
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
-#include "window/assets.hpp"
-#include "window/ball_shapes.hpp"
-#include "window/hud_texts.hpp"
-#include "window/scene.hpp"
-#include "window/scene_objects.hpp"
+#include "ground/window_size.hpp"
+#include "window/game_screen.hpp"
 
 namespace {
 
@@ -26,8 +23,7 @@ using namespace bublarium;
 // One frame drawn off screen, with the mouse straight above the cannon and no events.
 class PictureHost final : public Host {
 public:
-    PictureHost(sf::RenderTexture& target, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
-        : target_(target), scene_(scene), texts_(texts), balls_(balls) {}
+    PictureHost(sf::RenderTexture& target, GameScreen& screen) : target_(target), screen_(screen) {}
 
     std::string title;
 
@@ -39,19 +35,17 @@ public:
     std::ostream& console() override { return std::cout; }
     void main_menu(State&) override {}
     void round_menu(State&) override {}
-    void draw_scene(const State& state) override { bublarium::draw_scene(target_, scene_, texts_, state); }
+    void draw_scene(const State& state) override { screen_.draw_scene(state); }
     bool shows_balls() const override { return true; }
-    void draw_ball(const BallShape& shape) override { balls_.add(target_, shape); }
+    void draw_ball(const BallShape& shape) override { screen_.draw_ball(shape); }
     void present() override {
-        balls_.flush(target_);
+        screen_.flush_balls();
         target_.display();
     }
 
 private:
     sf::RenderTexture& target_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
 };
 
 std::string file_name(int n) {
@@ -70,25 +64,19 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
 
-    Assets assets;
-    load_font(assets);
-    HudTexts texts(assets.font);
-    load_textures(assets);
     sf::RenderTexture target;
-    if (!target.create(350, 350)) {
+    if (!target.create(window_size, window_size)) {
         std::cerr << "bublarium-board-pictures: cannot create the drawing surface\n";
         return 1;
     }
-    BallPainter balls(assets);
 
     for (int n = 1; n <= round_count; ++n) {
         State s = started_round(n);
-        SceneObjects scene;
-        make_scene_objects(scene, assets, s);
-        make_cannon(scene, assets, s);
+        // Made afresh for every round, as the game window's start-up makes it for the first.
+        GameScreen screen(target, s);
         // Random colours repeat from run to run, so two runs give the same pictures.
         std::srand(static_cast<unsigned int>(n));
-        PictureHost host(target, scene, texts, balls);
+        PictureHost host(target, screen);
         frame(s, host);
         const std::string name = file_name(n);
         if (!target.getTexture().copyToImage().saveToFile((folder / name).string())) {
