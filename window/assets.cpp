@@ -1,31 +1,31 @@
 #include "window/assets.hpp"
 
+#include <cstddef>
+
+#include "window/data_files.hpp"
+
 namespace bublarium {
 
 Assets::Assets() {
-    font.loadFromFile("pliki/czcionka.ttf");
-    tl.loadFromFile("pliki/tlo.bmp");
-    bl.loadFromFile("pliki/belka.bmp");
-    bl2.loadFromFile("pliki/belka2.bmp");
-    bl3.loadFromFile("pliki/belka3.bmp");
-    t[0].loadFromFile("pliki/kula1.bmp");
-    t[1].loadFromFile("pliki/kula2.bmp");
-    t[2].loadFromFile("pliki/kula3.bmp");
-    t[3].loadFromFile("pliki/kula4.bmp");
-    t[4].loadFromFile("pliki/kula5.bmp");
-    t[5].loadFromFile("pliki/kula6.bmp");
-    t[6].loadFromFile("pliki/kula7.bmp");
-    c1.loadFromFile("pliki/zderzenie.png");
-    s1.loadFromFile("pliki/uniwersal.bmp");
-    s2.loadFromFile("pliki/target.bmp");
-    s3.loadFromFile("pliki/przenikanie.bmp");
-    s4.loadFromFile("pliki/pytanie.bmp");
-    s11.loadFromFile("pliki/lod.bmp");
-    s12.loadFromFile("pliki/jajo1.bmp");
-    s13.loadFromFile("pliki/jajo2.bmp");
-    s14.loadFromFile("pliki/spanie.bmp");
-    a1.loadFromFile("pliki/armata.png");
-    tr.loadFromFile("pliki/trojkat.png");
+    load(font, DataFile::czcionka);
+    load(tl, DataFile::tlo);
+    load(bl, DataFile::belka);
+    load(bl2, DataFile::belka2);
+    load(bl3, DataFile::belka3);
+    for (std::size_t n = 0; n < t.size(); ++n) {
+        load(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1));
+    }
+    load(c1, DataFile::zderzenie);
+    load(s1, DataFile::uniwersal);
+    load(s2, DataFile::target);
+    load(s3, DataFile::przenikanie);
+    load(s4, DataFile::pytanie);
+    load(s11, DataFile::lod);
+    load(s12, DataFile::jajo1);
+    load(s13, DataFile::jajo2);
+    load(s14, DataFile::spanie);
+    load(a1, DataFile::armata);
+    load(tr, DataFile::trojkat);
 }
 
 const sf::Texture* ball_texture(const Assets& assets, Picture picture) {

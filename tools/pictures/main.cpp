@@ -1,8 +1,11 @@
 // bublarium-pictures OUTPUT_FOLDER FONT_FILE
-// Draws every picture of the game into OUTPUT_FOLDER; the font is used for the lettering.
+// Writes every file of the game's file table into OUTPUT_FOLDER: draws the pictures, with the font
+// for their lettering, and copies the font itself.
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "ball_pictures.hpp"
@@ -12,29 +15,43 @@
 #include "scene_pictures.hpp"
 #include "special_pictures.hpp"
 #include "text_raster.hpp"
+#include "window/data_files.hpp"
 
+namespace bublarium::pictures {
 namespace {
-
-using namespace bublarium::pictures;
 
 void append(PictureSet& to, PictureSet more) {
     for (Picture& p : more) to.push_back(std::move(p));
 }
 
-bool save(const Picture& picture, const std::filesystem::path& folder) {
-    const bool bmp = std::filesystem::path(picture.file).extension() == ".bmp";
-    return picture.canvas.image(bmp).saveToFile((folder / picture.file).string());
+void save(const Picture& picture, const std::filesystem::path& folder) {
+    const DataFileEntry& entry = data_file(picture.file);
+    if (picture.canvas.width() != entry.width || picture.canvas.height() != entry.height) {
+        throw std::runtime_error(std::string(entry.name) + " is drawn " + std::to_string(picture.canvas.width()) + "x" +
+                                 std::to_string(picture.canvas.height()) + ", the game expects " +
+                                 std::to_string(entry.width) + "x" + std::to_string(entry.height));
+    }
+    const std::filesystem::path path = folder / entry.name;
+    const bool bmp = path.extension() == ".bmp";
+    if (!picture.canvas.image(bmp).saveToFile(path.string())) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 }  // namespace
+}  // namespace bublarium::pictures
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: bublarium-pictures OUTPUT_FOLDER FONT_FILE\n";
         return 2;
     }
+    using namespace bublarium::pictures;
+    using bublarium::data_file;
+    using bublarium::DataFile;
     try {
-        const TextRaster font(argv[2]);
+        const std::filesystem::path font_file = argv[2];
+        const TextRaster font(font_file.string());
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         PictureSet pictures = ball_pictures();
@@ -44,11 +61,10 @@ int main(int argc, char** argv) {
         append(pictures, menu_pictures(font));
         pictures.push_back(legend_picture(font, pictures));
         for (const Picture& picture : pictures) {
-            if (!save(picture, folder)) {
-                std::cerr << "bublarium-pictures: cannot write " << (folder / picture.file).string() << "\n";
-                return 1;
-            }
+            save(picture, folder);
         }
+        std::filesystem::copy_file(font_file, folder / data_file(DataFile::czcionka).name,
+                                   std::filesystem::copy_options::overwrite_existing);
     } catch (const std::exception& failure) {
         std::cerr << "bublarium-pictures: " << failure.what() << "\n";
         return 1;

@@ -1,15 +1,15 @@
-// A named picture as it will be written into the asset folder.
+// A picture of the game's file table as it will be written into the asset folder.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "canvas.hpp"
+#include "window/data_files.hpp"
 
 namespace bublarium::pictures {
 
 struct Picture {
-    std::string file;
+    DataFile file;
     Canvas canvas;
 };
 
