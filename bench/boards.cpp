@@ -12,6 +12,7 @@
 #include "game/reset.hpp"
 #include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "game/start_round.hpp"
 #include "ground/distance.hpp"
 #include "ground/geometry.hpp"
 #include "shooting/shot_velocity.hpp"
@@ -152,12 +153,7 @@ const State& flood_board() {
 }
 
 State chosen_round_two() {
-    State s;
-    place_cannon(s, window_size);
-    s.lvl.fill(false);
-    s.lvl[2] = true;
-    s.wyj_e = 2;
-    s.zmiana_tytulu = true;
+    State s = started_round(2);
     // The board's random colours are the same in every run.
     std::srand(2);
     return s;

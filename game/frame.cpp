@@ -11,8 +11,9 @@
 #include "ground/codes.hpp"
 #include "ground/frame_counts.hpp"
 #include "ground/geometry.hpp"
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
-#include "ground/to_string.hpp"
+#include "ground/window_title.hpp"
 #include "resolution/connectivity.hpp"
 #include "resolution/landing.hpp"
 #include "resolution/round_end.hpp"
@@ -88,9 +89,7 @@ void place_cannon(State& s, int window_width) {
 
 void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
     if (s.pierwszy) {
-        reset(s);
-        wall(s);
-        s.pierwszy = false;
+        build_round(s);
     }
     if (win_waited(s)) {
         host.round_menu(s);
@@ -103,7 +102,7 @@ void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scan
         wall(s);
     }
     if (s.zmiana_tytulu && !s.koniec_gry) {
-        host.set_title("Bublarium 2020      Runda: " + to_string(s.wyj_e) + "               ->" + to_string(s.points));
+        host.set_title(round_title(s.wyj_e, s.points));
         s.zmiana_tytulu = false;
     }
     if (!s.pause) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
@@ -44,8 +45,7 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& pro
                 case MenuKey::Escape: screen.close_window(); return RoundMenuEnd::main_menu;
                 case MenuKey::Enter:
                     if (startable(s)) {
-                        s.pierwszy = true;
-                        s.zmiana_tytulu = true;
+                        choose_round(s, s.wyj_e);
                         return RoundMenuEnd::left;
                     }
                     break;

@@ -7,7 +7,7 @@
 #include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
-#include "ground/to_string.hpp"
+#include "ground/window_title.hpp"
 
 namespace bublarium {
 namespace {
@@ -38,7 +38,7 @@ std::string win(State& s) {
     s.koniec_gry = true;
     s.wygrana = true;
     s.kula[shot_slot] = false;
-    return "Bublarium 2020      Runda: " + to_string(s.wyj_e - 1) + "                 ->0";
+    return won_round_title(s.wyj_e - 1);
 }
 
 // Redraws the colour of `slot` until it occurs among the hanging balls.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ground/codes.hpp"
+#include "game/start_round.hpp"
 #include "ground/constants.hpp"
 #include "ground/geometry.hpp"
 #include "tests/play.hpp"
@@ -141,8 +142,7 @@ private:
 
 TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
     constexpr int wanted_shots = 10000;
-    State s;
-    place_cannon(s, window_size);
+    State s = started_round(1);
     FakeHost host;
     Player player(s, 1);
     int shots = 0;
@@ -153,10 +153,7 @@ TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
 
     for (int round = 1; shots < wanted_shots; round = round % round_count + 1) {
         std::srand(static_cast<unsigned>(round * 7919 + rounds));
-        s.lvl.fill(false);
-        s.lvl[round] = true;
-        s.wyj_e = round;
-        s.pierwszy = true;
+        choose_round(s, round);
         const int menus = host.round_menus;
         int score = 0;
         bool ended = false;

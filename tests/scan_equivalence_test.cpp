@@ -10,9 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "board/grid.hpp"
-#include "board/wall.hpp"
 #include "game/frame.hpp"
-#include "game/reset.hpp"
+#include "game/start_round.hpp"
 #include "ground/codes.hpp"
 #include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
@@ -30,15 +29,9 @@ struct Run {
 };
 
 State built_round(int round, unsigned seed) {
-    State s;
-    place_cannon(s, window_size);
-    s.lvl.fill(false);
-    s.lvl[round] = true;
-    s.wyj_e = round;
+    State s = started_round(round);
     std::srand(seed);
-    reset(s);
-    wall(s);
-    s.pierwszy = false;
+    build_round(s);
     return s;
 }
 

@@ -3,18 +3,12 @@
 #include <ctime>
 #include <iostream>
 
-#include <SFML/Graphics/RenderWindow.hpp>
-
 #include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "menus/progress_file.hpp"
-#include "window/assets.hpp"
-#include "window/ball_shapes.hpp"
-#include "window/hud_texts.hpp"
+#include "window/game_window.hpp"
 #include "window/menu_windows.hpp"
-#include "window/scene_objects.hpp"
-#include "window/window_host.hpp"
 
 int main() {
     using namespace bublarium;
@@ -27,24 +21,10 @@ int main() {
     }
     show_main_menu(s);
 
-    Assets assets;
-    load_font(assets);
-    HudTexts texts(assets.font);
-    load_textures(assets);
-    SceneObjects scene;
-    make_scene_objects(scene, assets, s);
-
-    sf::RenderWindow okno(sf::VideoMode(window_size, window_size, 32), "bublarium", sf::Style::Close);
-    okno.setFramerateLimit(60);
-    okno.setMouseCursorVisible(false);
-    place_cannon(s, static_cast<int>(okno.getSize().x));
-    make_cannon(scene, assets, s);
+    GameWindow okno(s, WindowUse::play);
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
-
-    BallPainter balls(assets);
-    WindowHost host(okno, scene, texts, balls);
-    while (okno.isOpen()) {
-        frame(s, host, host.take_input());
+    while (okno.open()) {
+        frame(s, okno.host(), okno.host().take_input());
     }
     // Closing the window keeps an unlock that the round menu has not saved yet.
     save_progress(progress_file_name, s.wybor_lvl);

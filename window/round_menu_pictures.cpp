@@ -1,6 +1,7 @@
 #include "window/round_menu_pictures.hpp"
 
 #include "ground/geometry.hpp"
+#include "window/data_files.hpp"
 
 namespace bublarium {
 namespace {
@@ -11,13 +12,13 @@ constexpr float wheel_centre = window_size / 2;
 }  // namespace
 
 RoundMenuPictures::RoundMenuPictures() {
-    font.loadFromFile("pliki/czcionka.ttf");
+    load(font, DataFile::czcionka);
     runda.setFont(font);
     runda.setFillColor(sf::Color::Yellow);
     runda.setPosition(137, 20);
     runda.setCharacterSize(25);
     runda.setStyle(sf::Text::Bold);
-    tl.loadFromFile("pliki/tlo.bmp");
+    load(tl, DataFile::tlo);
     tlo.setTexture(tl);
     tlo.setPosition(0, 0);
     // Darkened and slightly transparent, so the green disc shows faintly through.

@@ -8,13 +8,11 @@
 
 namespace bublarium {
 
-struct SceneObjects;
-struct HudTexts;
-class BallPainter;
+class GameScreen;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls);
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
     FrameInput take_input();
@@ -34,9 +32,7 @@ public:
 
 private:
     sf::RenderWindow& okno_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
 };
 
 }  // namespace bublarium

@@ -13,12 +13,10 @@
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "ground/geometry.hpp"
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
-#include "window/assets.hpp"
-#include "window/ball_shapes.hpp"
-#include "window/hud_texts.hpp"
-#include "window/scene.hpp"
-#include "window/scene_objects.hpp"
+#include "ground/geometry.hpp"
+#include "window/game_screen.hpp"
 
 namespace {
 
@@ -27,8 +25,7 @@ using namespace bublarium;
 // One frame drawn off screen.
 class PictureHost final : public Host {
 public:
-    PictureHost(sf::RenderTexture& target, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
-        : target_(target), scene_(scene), texts_(texts), balls_(balls) {}
+    PictureHost(sf::RenderTexture& target, GameScreen& screen) : target_(target), screen_(screen) {}
 
     std::string title;
 
@@ -38,30 +35,18 @@ public:
     std::ostream& console() override { return std::cout; }
     void main_menu(State&) override {}
     void round_menu(State&) override {}
-    void draw_scene(const State& state) override { bublarium::draw_scene(target_, scene_, texts_, state); }
+    void draw_scene(const State& state) override { screen_.draw_scene(state); }
     bool shows_balls() const override { return true; }
-    void draw_ball(const BallShape& shape) override { balls_.add(target_, shape); }
+    void draw_ball(const BallShape& shape) override { screen_.draw_ball(shape); }
     void present() override {
-        balls_.flush(target_);
+        screen_.flush_balls();
         target_.display();
     }
 
 private:
     sf::RenderTexture& target_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
 };
-
-// The state of a round chosen in the round menu, before its first frame.
-State chosen_round(int n) {
-    State s;
-    s.lvl.fill(false);
-    s.lvl[n] = true;
-    s.wyj_e = n;
-    s.zmiana_tytulu = true;
-    return s;
-}
 
 std::string file_name(int n) {
     char name[16];
@@ -79,26 +64,19 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
 
-    Assets assets;
-    load_font(assets);
-    HudTexts texts(assets.font);
-    load_textures(assets);
     sf::RenderTexture target;
     if (!target.create(window_size, window_size)) {
         std::cerr << "bublarium-board-pictures: cannot create the drawing surface\n";
         return 1;
     }
-    BallPainter balls(assets);
 
     for (int n = 1; n <= round_count; ++n) {
-        State s = chosen_round(n);
-        place_cannon(s, window_size);
-        SceneObjects scene;
-        make_scene_objects(scene, assets, s);
-        make_cannon(scene, assets, s);
+        State s = started_round(n);
+        // Made afresh for every round, as the game window's start-up makes it for the first.
+        GameScreen screen(target, s);
         // Random colours repeat from run to run, so two runs give the same pictures.
         std::srand(static_cast<unsigned int>(n));
-        PictureHost host(target, scene, texts, balls);
+        PictureHost host(target, screen);
         // The mouse straight above the cannon, no events.
         frame(s, host, FrameInput{{cannon_x, 100}, {}});
         const std::string name = file_name(n);

@@ -59,15 +59,16 @@ expect_exit() {
     [ "$status" = "$expected" ] || { show_game_output; fail "$what: exit status $status, expected $expected"; }
 }
 
-# Every installed file has its link in the data folder's pliki/, and every link leads to a file.
+# Every installed file, in sub-folders too, has its link in the data folder's pliki/, and every link
+# leads to a file.
 expect_links() {
     local file name
-    for file in "$installed_pliki"/*; do
-        name=$(basename "$file")
+    while IFS= read -r file; do
+        name=${file#"$installed_pliki"/}
         [ -L "$data/pliki/$name" ] || fail "pliki/$name is not a link"
         [ "$(readlink -e "$data/pliki/$name")" = "$(readlink -e "$file")" ] ||
             fail "pliki/$name does not lead to the installed $name"
-    done
+    done < <(find "$installed_pliki" \( -type f -o -type l \))
     [ -n "$(readlink -e "$data/pliki/czcionka.ttf")" ] || fail "the font link leads nowhere"
 }
 

@@ -1,7 +1,5 @@
 #include "ball_pictures.hpp"
 
-#include <string>
-
 #include "ball_painter.hpp"
 #include "ball_texture.hpp"
 #include "scatter.hpp"
@@ -60,9 +58,9 @@ Canvas sinking_ball() {
 PictureSet ball_pictures() {
     PictureSet set;
     for (int colour = 1; colour <= 5; ++colour)
-        set.push_back({"kula" + std::to_string(colour) + ".bmp", coloured_ball(colour)});
-    set.push_back({"kula6.bmp", stone_ball()});
-    set.push_back({"kula7.bmp", sinking_ball()});
+        set.push_back({numbered(DataFile::kula1, colour), coloured_ball(colour)});
+    set.push_back({DataFile::kula6, stone_ball()});
+    set.push_back({DataFile::kula7, sinking_ball()});
     return set;
 }
 

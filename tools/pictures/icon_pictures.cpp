@@ -79,8 +79,8 @@ Canvas icon(int size) {
 
 }  // namespace
 
-PictureSet icon_pictures() {
-    PictureSet set;
+std::vector<IconFile> icon_pictures() {
+    std::vector<IconFile> set;
     for (int size : icon_sizes) {
         const std::string side = std::to_string(size);
         set.push_back({side + "x" + side + "/apps/bublarium.png", icon(size)});

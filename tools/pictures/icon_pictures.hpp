@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "picture_set.hpp"
 
@@ -12,6 +13,6 @@ constexpr std::array<int, 6> icon_sizes{16, 32, 48, 64, 128, 256};
 
 // SIZExSIZE/apps/bublarium.png for every size, as an icon theme lays them out; each is drawn
 // afresh so that small icons stay sharp instead of being shrunk.
-PictureSet icon_pictures();
+std::vector<IconFile> icon_pictures();
 
 }  // namespace bublarium::pictures
