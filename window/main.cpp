@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -10,6 +11,7 @@
 #include "menus/progress_file.hpp"
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
+#include "window/display_check.hpp"
 #include "window/hud_texts.hpp"
 #include "window/menu_windows.hpp"
 #include "window/scene_objects.hpp"
@@ -22,6 +24,10 @@ int main() {
     if (!read_progress(progress_file_name, s.wybor_lvl)) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
         std::cin.get();
+        return 1;
+    }
+    if (const std::string missing = missing_display(); !missing.empty()) {
+        std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
         return 1;
     }
     show_main_menu(s);
