@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need; a ready machine installs nothing.
+# Installs the Debian packages the game, its tests, its benchmarks and its fuzz targets need (clang with
+# libFuzzer, and llvm-symbolizer for readable sanitizer reports); a ready machine installs nothing.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libsfml-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
