@@ -11,11 +11,12 @@ std::string missing_display() {
     if (name == nullptr || *name == '\0') {
         return "no X display (DISPLAY is not set)";
     }
-    Display* display = XOpenDisplay(name);
+    // Left open for the life of the program: an X server resets when its last client leaves, and
+    // the window opened next could meet it in the middle of that and abort.
+    static Display* const display = XOpenDisplay(name);
     if (display == nullptr) {
         return std::string("cannot open the X display \"") + name + "\"";
     }
-    XCloseDisplay(display);
     return {};
 }
 

@@ -5,7 +5,8 @@
 
 namespace bublarium {
 
-// Empty when an X display opens; otherwise what is missing, for a one-line message.
+// Empty when an X display opens (its connection then stays open); otherwise what is missing, for a
+// one-line message.
 std::string missing_display();
 
 }  // namespace bublarium
