@@ -67,10 +67,17 @@ void premark_pairs(State& s) {
 }  // namespace
 
 void wall(State& s) {
+    bool built = false;
     for (int n = 1; n <= round_count; ++n) {
         if (s.lvl[n]) {
             build_round(s, round_entry(n));
+            built = true;
         }
+    }
+    // With no round selected the board stays empty, and an empty board must not count as won:
+    // the round is over from the start, with neither a win nor a loss to acknowledge.
+    if (!built) {
+        s.koniec_gry = true;
     }
     s.kolor[shot_slot] = s.kolor[first_loaded_slot];
     s.points = 0;

@@ -11,6 +11,21 @@
 namespace bublarium::testing {
 namespace {
 
+TEST(RoundEnd, ABoardBuiltWithNoRoundSelectedIsNeverWon) {
+    State s;
+    place_cannon(s, 350);
+    s.lvl.fill(false);
+    s.wyj_e = 1;
+    FakeHost host;
+    for (int f = 0; f < 300; ++f) {
+        if (f % 20 == 0) host.click();
+        frame(s, host);
+    }
+    EXPECT_FALSE(s.wygrana);
+    EXPECT_FALSE(s.wybor_lvl[2]) << "nothing unlocked without play";
+    EXPECT_EQ(host.round_menus, 0);
+}
+
 TEST(RoundEnd, WonInTheFrameOfTheLastPopWhileThePopsGoOn) {
     State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}});
     s.parowanie[cell_slot(0, 5)] = parowanie_paired;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # tools/install-deps.sh [--package] [--tests]
 # Installs the Debian packages the game needs; with --package also those that build its Debian package,
-# with --tests also those of its tests, benchmarks and packaging checks. A ready machine installs nothing.
+# with --tests also those of its tests, benchmarks, packaging checks and fuzz targets (clang with libFuzzer,
+# and llvm-symbolizer for readable sanitizer reports). A ready machine installs nothing.
 set -euo pipefail
 
 packages=(
   build-essential cmake
-  libsfml-dev libfreetype-dev fonts-dejavu-core
+  libsfml-dev libfreetype-dev fonts-dejavu-core libx11-dev
 )
 for group in "$@"; do
   case "$group" in
@@ -14,7 +15,8 @@ for group in "$@"; do
     --tests)
       packages+=(
         libgtest-dev libbenchmark-dev
-        xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+        xvfb xdotool x11-apps x11-utils imagemagick
+        clang libclang-rt-14-dev llvm
         dpkg-dev file desktop-file-utils appstream lintian
       ) ;;
     *) echo "install-deps.sh: unknown option '$group'" >&2; exit 2 ;;

@@ -2,11 +2,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
 
 #include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "menus/progress_file.hpp"
+#include "window/display_check.hpp"
 #include "window/game_window.hpp"
 #include "window/menu_windows.hpp"
 
@@ -17,6 +19,10 @@ int main() {
     if (!read_progress(progress_file_name, s.wybor_lvl)) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
         std::cin.get();
+        return 1;
+    }
+    if (const std::string missing = missing_display(); !missing.empty()) {
+        std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
         return 1;
     }
     show_main_menu(s);

@@ -2,10 +2,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/frame.hpp"
@@ -74,6 +76,12 @@ Options parse_options(int argc, char** argv) {
             options.trace = value;
         }
     }
+    // Checked before anything is opened: the trace would empty the script before it is read.
+    std::error_code unknown;
+    if (options.script && options.trace &&
+        (*options.script == *options.trace || std::filesystem::equivalent(*options.script, *options.trace, unknown))) {
+        throw UsageError("--script and --trace name the same file '" + *options.trace + "'");
+    }
     return options;
 }
 
@@ -119,12 +127,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     run(options, std::move(script), trace);
+    int status = 0;
     if (trace != nullptr) {
         const bool write_failed = std::ferror(trace) != 0;
         if (std::fclose(trace) != 0 || write_failed) {
             std::cerr << "bublarium-sim: writing the trace '" << *options.trace << "' failed\n";
-            return 1;
+            status = 1;
         }
     }
-    return 0;
+    // What the game printed (the D dump, "zly kolor", ...) is part of the run's result too.
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::cerr << "bublarium-sim: writing standard output failed\n";
+        status = 1;
+    }
+    return status;
 }
