@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  libsfml-dev libfreetype-dev fonts-dejavu-core
+  libsfml-dev libfreetype-dev fonts-liberation2
 )
 for group in "$@"; do
   case "$group" in
