@@ -8,10 +8,10 @@
 #include "game/hud.hpp"
 #include "game/input.hpp"
 #include "game/reset.hpp"
+#include "game/start_round.hpp"
 #include "ground/codes.hpp"
 #include "ground/frame_counts.hpp"
 #include "ground/geometry.hpp"
-#include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "ground/window_title.hpp"
 #include "resolution/connectivity.hpp"
@@ -77,6 +77,11 @@ void scene_pass(State& s, Host& host) {
 }
 
 }  // namespace
+
+bool click_leads_on(const State& s) {
+    return s.koniec_gry &&
+           ((s.wygrana && s.bezczynny_wygrana > win_wait) || (s.przegrana && s.bezczynny_przegrana > loss_wait));
+}
 
 bool round_menu_due(const State& s) { return !s.pierwszy && (win_waited(s) || loss_waited(s)); }
 

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  libsfml-dev libfreetype-dev fonts-dejavu-core libx11-dev
+  libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev
 )
 for group in "$@"; do
   case "$group" in

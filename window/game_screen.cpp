@@ -11,10 +11,16 @@ GameScreen::GameScreen(sf::RenderTarget& surface, State& s) : surface_(surface),
     make_cannon(scene_, assets_, s);
 }
 
-void GameScreen::draw_scene(const State& s) { bublarium::draw_scene(surface_, scene_, texts_, s); }
+void GameScreen::draw_scene(const State& s) {
+    bublarium::draw_scene(surface_, scene_, texts_, s);
+    messages_ = messages_of(s);
+}
 
 void GameScreen::draw_ball(const BallShape& shape) { balls_.add(surface_, shape); }
 
-void GameScreen::flush_balls() { balls_.flush(surface_); }
+void GameScreen::flush_balls() {
+    balls_.flush(surface_);
+    draw_messages(surface_, texts_, messages_);
+}
 
 }  // namespace bublarium

@@ -7,6 +7,7 @@
 #include "window/assets.hpp"
 #include "window/ball_shapes.hpp"
 #include "window/hud_texts.hpp"
+#include "window/scene.hpp"
 #include "window/scene_objects.hpp"
 
 namespace bublarium {
@@ -23,7 +24,8 @@ public:
 
     void draw_scene(const State& s);
     void draw_ball(const BallShape& shape);
-    // Draws the balls queued since the scene; the surface is shown by its owner.
+    // Draws the balls queued since the scene, then the scene's messages over them; the surface is
+    // shown by its owner.
     void flush_balls();
 
 private:
@@ -31,6 +33,7 @@ private:
     Assets assets_;
     HudTexts texts_;
     SceneObjects scene_;
+    Messages messages_;
     BallPainter balls_;
 };
 

@@ -11,13 +11,17 @@ constexpr float wheel_centre = window_size / 2;
 
 }  // namespace
 
-RoundMenuPictures::RoundMenuPictures() {
-    load(font, DataFile::czcionka);
+void set_up_runda(sf::Text& runda, const sf::Font& font) {
     runda.setFont(font);
     runda.setFillColor(sf::Color::Yellow);
     runda.setPosition(137, 20);
     runda.setCharacterSize(25);
     runda.setStyle(sf::Text::Bold);
+}
+
+RoundMenuPictures::RoundMenuPictures() {
+    load(font, DataFile::czcionka);
+    set_up_runda(runda, font);
     load(tl, DataFile::tlo);
     tlo.setTexture(tl);
     tlo.setPosition(0, 0);

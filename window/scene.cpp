@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/hud_texts.hpp"
@@ -55,15 +56,29 @@ void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, co
     okno.draw(texts.bonusy);
     okno.draw(texts.punkty);
     draw_aim_guide(okno, scene, s);
-    if (s.pause) {
+}
+
+Messages messages_of(const State& s) {
+    Messages messages;
+    messages.pauza = s.pause;
+    messages.gameover = s.koniec_gry && s.przegrana;
+    messages.win = s.koniec_gry && !s.przegrana && s.wygrana;
+    messages.dalej = click_leads_on(s);
+    return messages;
+}
+
+void draw_messages(sf::RenderTarget& okno, const HudTexts& texts, const Messages& messages) {
+    if (messages.pauza) {
         okno.draw(texts.pauza);
     }
-    if (s.koniec_gry) {
-        if (s.przegrana) {
-            okno.draw(texts.gameover);
-        } else if (s.wygrana) {
-            okno.draw(texts.win);
-        }
+    if (messages.gameover) {
+        okno.draw(texts.gameover);
+    }
+    if (messages.win) {
+        okno.draw(texts.win);
+    }
+    if (messages.dalej) {
+        okno.draw(texts.dalej);
     }
 }
 

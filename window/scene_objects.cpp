@@ -19,7 +19,7 @@ void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& 
     scene.zderzenie.setTexture(assets.c1);
     scene.zderzenie.setOrigin(12, 12);
     scene.tlo.setTexture(assets.tl);
-    scene.tlo.setColor(sf::Color(50, 50, 50, 250));
+    scene.tlo.setColor(background_shade);
     scene.tlo.setPosition(0, 0);
     scene.bela.setTexture(assets.bl);
     scene.bela.setPosition(left_wall_x, static_cast<float>(s.poz_belki - ceiling_picture_height));

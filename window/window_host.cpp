@@ -40,7 +40,7 @@ void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state); }
 void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 
 void WindowHost::present() {
-    // Nothing else is drawn after the balls: the whole frame's balls go out in one call here.
+    // The whole frame's balls go out in one call here, with only the messages drawn over them.
     screen_.flush_balls();
     okno_.display();
 }

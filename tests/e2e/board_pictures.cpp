@@ -1,5 +1,6 @@
 // bublarium-board-pictures OUTPUT_FOLDER: draws the first frame of each of the 24 rounds into
-// OUTPUT_FOLDER/runda_NN.png, with the game's own drawing code, so a person can review every board.
+// OUTPUT_FOLDER/runda_NN.png, with the game's own drawing code, so a person can review every board;
+// and the second frame of round 1, paused with P, into OUTPUT_FOLDER/pauza.png.
 // Run it in a folder that holds pliki/; it needs an X display for the OpenGL context.
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +13,9 @@
 #include "game/frame.hpp"
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
-#include "ground/geometry.hpp"
 #include "game/start_round.hpp"
-#include "ground/state.hpp"
 #include "ground/geometry.hpp"
+#include "ground/state.hpp"
 #include "window/game_screen.hpp"
 
 namespace {
@@ -47,6 +47,14 @@ private:
     sf::RenderTexture& target_;
     GameScreen& screen_;
 };
+
+bool save(const sf::RenderTexture& target, const std::filesystem::path& path) {
+    if (!target.getTexture().copyToImage().saveToFile(path.string())) {
+        std::cerr << "bublarium-board-pictures: cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
 
 std::string file_name(int n) {
     char name[16];
@@ -80,11 +88,21 @@ int main(int argc, char** argv) {
         // The mouse straight above the cannon, no events.
         frame(s, host, FrameInput{{cannon_x, 100}, {}});
         const std::string name = file_name(n);
-        if (!target.getTexture().copyToImage().saveToFile((folder / name).string())) {
-            std::cerr << "bublarium-board-pictures: cannot write " << (folder / name).string() << "\n";
+        if (!save(target, folder / name)) {
             return 1;
         }
         std::cout << name << "  " << host.title << "\n";
     }
+
+    State s = started_round(1);
+    GameScreen screen(target, s);
+    std::srand(1);
+    PictureHost host(target, screen);
+    frame(s, host, FrameInput{{cannon_x, 100}, {}});
+    frame(s, host, FrameInput{{cannon_x, 100}, {Event{EventType::KeyPressed, Key::P}}});
+    if (!save(target, folder / "pauza.png")) {
+        return 1;
+    }
+    std::cout << "pauza.png  paused\n";
     return 0;
 }

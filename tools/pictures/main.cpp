@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path font_file = argv[2];
         const TextRaster font(font_file.string());
         const std::filesystem::path folder = argv[1];
+        // In a fresh build folder nothing else may have made it yet.
+        std::filesystem::create_directories(folder);
         PictureSet pictures = ball_pictures();
         append(pictures, special_pictures(font));
         append(pictures, scene_pictures());
