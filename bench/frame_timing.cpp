@@ -1,6 +1,6 @@
 // bublarium-frame-timing: the real game window (350x350, no frame limit) on the full board at
-// k = 498, with a shot landing every 20 frames; times each whole frame (logic, drawing, display)
-// and prints the worst, the 99th percentile and the mean. Run it in a folder that holds pliki/.
+// k = 498, with a shot landing every 20 frames; times each whole frame (logic, drawing, display,
+// its sounds) and prints the worst, the 99th percentile and the mean. Run it in a folder that holds pliki/.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "window/ball_shapes.hpp"
 #include "window/hud_texts.hpp"
 #include "window/scene_objects.hpp"
+#include "window/sound_player.hpp"
 #include "window/window_host.hpp"
 
 namespace {
@@ -44,7 +45,9 @@ int main() {
     sf::RenderWindow okno(sf::VideoMode(350, 350, 32), "bublarium", sf::Style::Close);
     make_cannon(scene, assets, s);
     BallPainter balls(assets);
-    WindowHost host(okno, scene, texts, balls);
+    // Effects and music on, as a new player has them; no key here switches them, so nothing is saved.
+    SoundPlayer sounds(SoundSettings{}, sound_settings_file_name);
+    WindowHost host(okno, scene, texts, balls, sounds);
 
     std::vector<double> times;
     for (int n = 0; n < warm_up_frames + timed_frames && okno.isOpen(); ++n) {
@@ -53,7 +56,7 @@ int main() {
             s = prepared;
         }
         const auto start = std::chrono::steady_clock::now();
-        frame(s, host, host.take_input());
+        sounds.play_frame(frame(s, host, host.take_input()));
         const auto end = std::chrono::steady_clock::now();
         if (n >= warm_up_frames) {
             times.push_back(ms(end - start));

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  libsfml-dev libfreetype-dev fonts-dejavu-core
+  libsfml-dev libfreetype-dev fonts-dejavu-core libopenal-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+    xvfb xdotool x11-apps x11-utils imagemagick libx11-dev python3
   )
 fi
 

@@ -8,11 +8,13 @@
 #include "window/events.hpp"
 #include "window/menu_windows.hpp"
 #include "window/scene.hpp"
+#include "window/sound_player.hpp"
 
 namespace bublarium {
 
-WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
-    : okno_(okno), scene_(scene), texts_(texts), balls_(balls) {}
+WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls,
+                       SoundPlayer& sounds)
+    : okno_(okno), scene_(scene), texts_(texts), balls_(balls), sounds_(sounds) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -20,6 +22,9 @@ FrameInput WindowHost::take_input() {
     input.mouse = {position.x, position.y};
     sf::Event zdarzenie;
     while (okno_.pollEvent(zdarzenie)) {
+        if (zdarzenie.type == sf::Event::KeyPressed) {
+            sounds_.switch_key(zdarzenie.key.code);
+        }
         input.events.push_back(translate_event(zdarzenie));
     }
     return input;
@@ -33,9 +38,9 @@ void WindowHost::set_title(const std::string& title) { okno_.setTitle(title); }
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::main_menu(State& state) { show_main_menu(state); }
+void WindowHost::main_menu(State& state) { show_main_menu(state, sounds_); }
 
-void WindowHost::round_menu(State& state) { show_round_menu(state); }
+void WindowHost::round_menu(State& state) { show_round_menu(state, sounds_); }
 
 void WindowHost::draw_scene(const State& state) { bublarium::draw_scene(okno_, scene_, texts_, state); }
 

@@ -11,12 +11,14 @@ namespace bublarium {
 struct SceneObjects;
 struct HudTexts;
 class BallPainter;
+class SoundPlayer;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls);
+    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls, SoundPlayer& sounds);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
+    // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
     FrameInput take_input();
 
     void close_window() override;
@@ -37,6 +39,7 @@ private:
     SceneObjects& scene_;
     HudTexts& texts_;
     BallPainter& balls_;
+    SoundPlayer& sounds_;
 };
 
 }  // namespace bublarium
