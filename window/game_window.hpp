@@ -10,6 +10,7 @@
 namespace bublarium {
 
 struct State;
+class SoundPlayer;
 
 // The player's window shows sixty frames a second and hides the mouse pointer; the frame timing
 // measures its frames in the window as SFML opens it.
@@ -17,7 +18,7 @@ enum class WindowUse { play, frame_timing };
 
 class GameWindow {
 public:
-    GameWindow(State& s, WindowUse use);
+    GameWindow(State& s, WindowUse use, SoundPlayer& sounds);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 

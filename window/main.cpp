@@ -11,10 +11,17 @@
 #include "window/display_check.hpp"
 #include "window/game_window.hpp"
 #include "window/menu_windows.hpp"
+#include "window/sound_player.hpp"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace bublarium;
 
+    // --mute starts without effects and music, leaving the saved switches as they are.
+    const bool mute = argc == 2 && std::string(argv[1]) == "--mute";
+    if (argc > 1 && !mute) {
+        std::cerr << "bublarium: unknown option '" << argv[1] << "'; the only option is --mute\n";
+        return 2;
+    }
     State s;
     if (!read_progress(progress_file_name, s.wybor_lvl)) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
@@ -25,12 +32,14 @@ int main() {
         std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
         return 1;
     }
-    show_main_menu(s);
+    SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name, std::cerr),
+                       sound_settings_file_name);
+    show_main_menu(s, sounds);
 
-    GameWindow okno(s, WindowUse::play);
+    GameWindow okno(s, WindowUse::play, sounds);
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     while (okno.open()) {
-        frame(s, okno.host(), okno.host().take_input());
+        sounds.play_frame(frame(s, okno.host(), okno.host().take_input()));
     }
     // Closing the window keeps an unlock that the round menu has not saved yet.
     save_progress(progress_file_name, s.wybor_lvl);

@@ -6,14 +6,16 @@
 
 namespace bublarium {
 
-void show_main_menu(State& s) {
-    SfmlMenuScreen screen;
+void show_main_menu(State& s, SoundPlayer& sounds) {
+    SfmlMenuScreen screen(sounds);
     menu_glowne(s, screen, progress_file_name);
+    screen.menus_left();
 }
 
-void show_round_menu(State& s) {
-    SfmlMenuScreen screen;
+void show_round_menu(State& s, SoundPlayer& sounds) {
+    SfmlMenuScreen screen(sounds);
     menu(s, screen, progress_file_name);
+    screen.menus_left();
 }
 
 }  // namespace bublarium

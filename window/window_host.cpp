@@ -7,10 +7,12 @@
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
 #include "window/menu_windows.hpp"
+#include "window/sound_player.hpp"
 
 namespace bublarium {
 
-WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen) : okno_(okno), screen_(screen) {}
+WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds)
+    : okno_(okno), screen_(screen), sounds_(sounds) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -18,6 +20,9 @@ FrameInput WindowHost::take_input() {
     input.mouse = {position.x, position.y};
     sf::Event zdarzenie;
     while (okno_.pollEvent(zdarzenie)) {
+        if (zdarzenie.type == sf::Event::KeyPressed) {
+            sounds_.switch_key(zdarzenie.key.code);
+        }
         input.events.push_back(translate_event(zdarzenie));
     }
     return input;
@@ -31,9 +36,9 @@ void WindowHost::set_title(const std::string& title) { okno_.setTitle(title); }
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::main_menu(State& state) { show_main_menu(state); }
+void WindowHost::main_menu(State& state) { show_main_menu(state, sounds_); }
 
-void WindowHost::round_menu(State& state) { show_round_menu(state); }
+void WindowHost::round_menu(State& state) { show_round_menu(state, sounds_); }
 
 void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state); }
 

@@ -9,12 +9,14 @@
 namespace bublarium {
 
 class GameScreen;
+class SoundPlayer;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, GameScreen& screen);
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
+    // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
     FrameInput take_input();
 
     void close_window() override;
@@ -33,6 +35,7 @@ public:
 private:
     sf::RenderWindow& okno_;
     GameScreen& screen_;
+    SoundPlayer& sounds_;
 };
 
 }  // namespace bublarium

@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> trace;
     long long every = 1;
+    bool cues = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -49,6 +50,10 @@ Options parse_options(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--cues") {
+            options.cues = true;
+            continue;
+        }
         if (option != "--round" && option != "--seed" && option != "--frames" && option != "--script" &&
             option != "--trace" && option != "--every") {
             throw UsageError("unknown option '" + option + "'");
@@ -91,12 +96,12 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
     SimHost host(std::move(script));
     std::string line;
     for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
-        frame(state, host, host.take_input(f));
+        const FrameCues cues = frame(state, host, host.take_input(f));
         // The frame after which the run stops is always traced, whatever --every says.
         const bool last = !host.window_open() || f + 1 == options.frames || round_menu_due(state);
         if (trace != nullptr && (f % options.every == 0 || last)) {
             line.clear();
-            append_trace_line(line, f, host.title(), state);
+            append_trace_line(line, f, host.title(), state, options.cues ? &cues : nullptr);
             std::fwrite(line.data(), 1, line.size(), trace);
         }
         if (!host.window_open()) {
