@@ -1,4 +1,4 @@
-// The six texts of the game window with their fixed settings.
+// The texts of the game window with their fixed settings.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,8 @@ struct HudTexts {
     sf::Text gameover;
     sf::Text win;
     sf::Text pauza;
+    // The line under a round-end message once a click leads on.
+    sf::Text dalej;
 
     // The numbers the texts show now; the strings are rebuilt only when these change.
     std::optional<int> shown_score;

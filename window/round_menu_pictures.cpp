@@ -1,15 +1,28 @@
 #include "window/round_menu_pictures.hpp"
 
-namespace bublarium {
+#include "ground/geometry.hpp"
+#include "window/data_files.hpp"
 
-RoundMenuPictures::RoundMenuPictures() {
-    font.loadFromFile("pliki/czcionka.ttf");
+namespace bublarium {
+namespace {
+
+// The wheel turns about the middle of the window.
+constexpr float wheel_centre = window_size / 2;
+
+}  // namespace
+
+void set_up_runda(sf::Text& runda, const sf::Font& font) {
     runda.setFont(font);
     runda.setFillColor(sf::Color::Yellow);
     runda.setPosition(137, 20);
     runda.setCharacterSize(25);
     runda.setStyle(sf::Text::Bold);
-    tl.loadFromFile("pliki/tlo.bmp");
+}
+
+RoundMenuPictures::RoundMenuPictures() {
+    load(font, DataFile::czcionka);
+    set_up_runda(runda, font);
+    load(tl, DataFile::tlo);
     tlo.setTexture(tl);
     tlo.setPosition(0, 0);
     // Darkened and slightly transparent, so the green disc shows faintly through.
@@ -18,7 +31,7 @@ RoundMenuPictures::RoundMenuPictures() {
     kolo.setPointCount(25);
     kolo.setOrigin(120, 120);
     kolo.setFillColor(sf::Color::Green);
-    kolo.setPosition(175, 175);
+    kolo.setPosition(wheel_centre, wheel_centre);
 }
 
 void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
@@ -30,7 +43,7 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
         sf::CircleShape runda_kolo(10, 30);
         runda_kolo.setFillColor(circle.unlocked ? sf::Color::Yellow : sf::Color::Blue);
         runda_kolo.setOrigin(75, 75);
-        runda_kolo.setPosition(175, 175);
+        runda_kolo.setPosition(wheel_centre, wheel_centre);
         runda_kolo.setRotation(circle.rotation);
         if (circle.top) {
             runda_kolo.setOutlineColor(sf::Color::Red);

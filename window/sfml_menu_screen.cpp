@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ground/geometry.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
@@ -47,7 +48,7 @@ void SfmlMenuScreen::open_round_menu() {
 }
 
 void SfmlMenuScreen::open_window(const char* title) {
-    okno.create(sf::VideoMode(350, 350, 32), title, sf::Style::Close);
+    okno.create(sf::VideoMode(window_size, window_size, 32), title, sf::Style::Close);
     okno.setFramerateLimit(60);
     okno.setMouseCursorVisible(false);
 }

@@ -4,17 +4,15 @@
 
 #include <SFML/Window/Mouse.hpp>
 
-#include "window/ball_shapes.hpp"
 #include "window/events.hpp"
+#include "window/game_screen.hpp"
 #include "window/menu_windows.hpp"
-#include "window/scene.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
 
-WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls,
-                       SoundPlayer& sounds)
-    : okno_(okno), scene_(scene), texts_(texts), balls_(balls), sounds_(sounds) {}
+WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds)
+    : okno_(okno), screen_(screen), sounds_(sounds) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -42,13 +40,13 @@ void WindowHost::main_menu(State& state) { show_main_menu(state, sounds_); }
 
 void WindowHost::round_menu(State& state) { show_round_menu(state, sounds_); }
 
-void WindowHost::draw_scene(const State& state) { bublarium::draw_scene(okno_, scene_, texts_, state); }
+void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state); }
 
-void WindowHost::draw_ball(const BallShape& shape) { balls_.add(okno_, shape); }
+void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 
 void WindowHost::present() {
-    // Nothing else is drawn after the balls: the whole frame's balls go out in one call here.
-    balls_.flush(okno_);
+    // The whole frame's balls go out in one call here, with only the messages drawn over them.
+    screen_.flush_balls();
     okno_.display();
 }
 

@@ -8,14 +8,12 @@
 
 namespace bublarium {
 
-struct SceneObjects;
-struct HudTexts;
-class BallPainter;
+class GameScreen;
 class SoundPlayer;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls, SoundPlayer& sounds);
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
     // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
@@ -36,9 +34,7 @@ public:
 
 private:
     sf::RenderWindow& okno_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
     SoundPlayer& sounds_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
+#include "ground/geometry.hpp"
 #include "tools/sim/script.hpp"
 
 namespace bublarium::sim {
@@ -35,7 +36,7 @@ public:
 private:
     std::vector<ScriptInput> script_;
     std::size_t next_input_ = 0;
-    MousePosition mouse_{175, 0};
+    MousePosition mouse_{cannon_x, 0};
     bool open_ = true;
     std::string title_ = "bublarium";
 };

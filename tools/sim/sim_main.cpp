@@ -2,13 +2,16 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/frame.hpp"
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "tools/sim/script.hpp"
 #include "tools/sim/sim_host.hpp"
@@ -16,8 +19,6 @@
 
 namespace bublarium::sim {
 namespace {
-
-constexpr int window_width = 350;
 
 struct Options {
     int round = 1;
@@ -80,23 +81,18 @@ Options parse_options(int argc, char** argv) {
             options.trace = value;
         }
     }
+    // Checked before anything is opened: the trace would empty the script before it is read.
+    std::error_code unknown;
+    if (options.script && options.trace &&
+        (*options.script == *options.trace || std::filesystem::equivalent(*options.script, *options.trace, unknown))) {
+        throw UsageError("--script and --trace name the same file '" + *options.trace + "'");
+    }
     return options;
-}
-
-// The round is chosen as Enter in the round menu chooses it.
-void choose_round(State& state, int round) {
-    state.lvl.fill(false);
-    state.lvl[round] = true;
-    state.wyj_e = round;
-    state.pierwszy = true;
-    state.zmiana_tytulu = true;
 }
 
 void run(const Options& options, std::vector<ScriptInput> script, std::FILE* trace) {
     std::srand(options.seed);
-    State state;
-    place_cannon(state, window_width);
-    choose_round(state, options.round);
+    State state = started_round(options.round);
     SimHost host(std::move(script));
     std::string line;
     for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
@@ -136,12 +132,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     run(options, std::move(script), trace);
+    int status = 0;
     if (trace != nullptr) {
         const bool write_failed = std::ferror(trace) != 0;
         if (std::fclose(trace) != 0 || write_failed) {
             std::cerr << "bublarium-sim: writing the trace '" << *options.trace << "' failed\n";
-            return 1;
+            status = 1;
         }
     }
-    return 0;
+    // What the game printed (the D dump, "zly kolor", ...) is part of the run's result too.
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::cerr << "bublarium-sim: writing standard output failed\n";
+        status = 1;
+    }
+    return status;
 }
