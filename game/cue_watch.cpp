@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "ground/codes.hpp"
+
 namespace bublarium {
 namespace {
-
-constexpr int laczenie_falling = 1;
-constexpr int laczenie_retired = 5;
-constexpr int parowanie_popping = 4;
-constexpr int specjal_ice = 11;
-constexpr int specjal_egg_one_hit = 12;
-constexpr int specjal_egg_two_hits = 13;
-constexpr int specjal_sleeping = 14;
-constexpr int specjal_universal = 15;
 
 // The cue of a blocked kind that a landing beside it changed; none for the other kinds.
 std::optional<Cue> kind_change_cue(int specjal) {

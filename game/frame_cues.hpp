@@ -7,18 +7,18 @@
 namespace bublarium {
 
 enum class Cue {
-    shot,
+    shot,  // leaves the cannon
     wall_bounce,
     ceiling_bounce,
-    landing,
-    pop,
-    fall,
+    landing,  // the shot sticks to the board; one that leaves the field is none
+    pop,      // balls that start to shrink away
+    fall,     // balls that start to fall: cut off, knocked off, or at the end of a lost board's sinking
     ice_thawed,
-    egg_cracked,
+    egg_cracked,  // a whole egg cracked, or a cracked one hatched
     sleeper_woken,
     universal_coloured,
     bonus_gained,
-    knock_off,
+    knock_off,  // balls a pass-through shot loosened, directly or by cutting their hold; counted in fall too
     ceiling_drop,
     countdown_at_one,
     win,

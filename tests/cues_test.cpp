@@ -23,28 +23,28 @@ constexpr int frames_run = 400;
 // An anchor in the top-left corner, away from every shot's path, so that the round is on.
 State anchored(std::initializer_list<Ball> balls) {
     State s = board(balls);
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     return s;
 }
 
-// (0,5)-(0,6) a pair of colour 2: a shot of colour 2 aimed at (175, 0) lands in (1,7) and pops all three.
+// (0,5)-(0,6) a yellow pair: a yellow shot aimed at (175, 0) lands in (1,7) and pops all three.
 State pair_board(std::initializer_list<Ball> more = {}) {
     State s = anchored(more);
-    place(s, 0, 5, 2);
-    place(s, 0, 6, 2);
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
-    load(s, {2, 3, 3, 3});
+    place(s, 0, 5, kolor_yellow);
+    place(s, 0, 6, kolor_yellow);
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     return s;
 }
 
-// A ball of some kind at (0,6) beside a paired couple of colour 3: a shot of colour 3 straight up lands
+// A ball of some kind at (0,6) beside a red couple: a red shot straight up lands
 // in (1,7), next to the special ball, and pops with the couple.
 State beside_couple(int specjal, int kolor) {
-    State s = anchored({{0, 6, kolor, specjal}, {0, 7, 3}, {0, 8, 3}});
-    s.parowanie[cell_slot(0, 7)] = 2;
-    s.parowanie[cell_slot(0, 8)] = 2;
-    load(s, {3, 1, 1, 1});
+    State s = anchored({{0, 6, kolor, specjal}, {0, 7, kolor_red}, {0, 8, kolor_red}});
+    s.parowanie[cell_slot(0, 7)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 8)] = parowanie_paired;
+    load(s, {kolor_red, kolor_green, kolor_green, kolor_green});
     return s;
 }
 
@@ -84,7 +84,7 @@ const CueCase cue_cases[] = {
     // At 25 degrees to the right wall, then up to the left onto the ball at (10,9).
     {"wall bounce", Cue::wall_bounce, 1,
      [] {
-         return anchored({{10, 9, 2}});
+         return anchored({{10, 9, kolor_yellow}});
      },
      [](FakeHost& host, int frame) {
          if (frame == 0) {
@@ -97,15 +97,15 @@ const CueCase cue_cases[] = {
      [](const State&, const State& after) { return after.y[shot_slot] <= static_cast<float>(after.poz_belki + 17); }},
     {"landing", Cue::landing, 1,
      [] {
-         return anchored({{0, 6, 2}});
+         return anchored({{0, 6, kolor_yellow}});
      },
      fire_up, [](const State&, const State& after) { return after.x[first_loaded_slot] > 35; }},
     {"pop of three", Cue::pop, 3, [] { return pair_board(); }, fire_at_top,
-     [](const State&, const State& after) { return after.parowanie[cell_slot(0, 6)] == 4; }},
+     [](const State&, const State& after) { return after.parowanie[cell_slot(0, 6)] == parowanie_popping; }},
     // (1,6) hangs from the pair alone.
     {"fall", Cue::fall, 1,
      [] {
-         return pair_board({{1, 6, 3}});
+         return pair_board({{1, 6, kolor_red}});
      },
      [](FakeHost& host, int frame) {
          if (frame == 0) {
@@ -113,27 +113,31 @@ const CueCase cue_cases[] = {
              host.click();
          }
      },
-     [](const State&, const State& after) { return after.laczenie[cell_slot(1, 6)] == 1; }},
-    {"ice thawed", Cue::ice_thawed, 1, [] { return beside_couple(11, 3); }, fire_up, kind_changed},
-    {"whole egg cracked", Cue::egg_cracked, 1, [] { return beside_couple(13, 5); }, fire_up, kind_changed},
-    {"cracked egg hatched", Cue::egg_cracked, 1, [] { return beside_couple(12, 5); }, fire_up, kind_changed},
-    {"sleeping ball woken", Cue::sleeper_woken, 1, [] { return beside_couple(14, 3); }, fire_up, kind_changed},
-    {"universal ball coloured", Cue::universal_coloured, 1, [] { return beside_couple(15, 4); }, fire_up, kind_changed},
+     [](const State&, const State& after) { return after.laczenie[cell_slot(1, 6)] == laczenie_falling; }},
+    {"ice thawed", Cue::ice_thawed, 1, [] { return beside_couple(specjal_ice, kolor_red); }, fire_up, kind_changed},
+    {"whole egg cracked", Cue::egg_cracked, 1, [] { return beside_couple(specjal_egg_two_hits, kolor_cyan); }, fire_up,
+     kind_changed},
+    {"cracked egg hatched", Cue::egg_cracked, 1, [] { return beside_couple(specjal_egg_one_hit, kolor_cyan); }, fire_up,
+     kind_changed},
+    {"sleeping ball woken", Cue::sleeper_woken, 1, [] { return beside_couple(specjal_sleeping, kolor_red); }, fire_up,
+     kind_changed},
+    {"universal ball coloured", Cue::universal_coloured, 1, [] { return beside_couple(specjal_universal, kolor_blue); },
+     fire_up, kind_changed},
     // The couple's left ball is a target: it pops with the group and pays three shots.
     {"bonus shots gained", Cue::bonus_gained, 3,
      [] {
-         State s = beside_couple(0, 1);
-         place(s, 0, 7, 3, 2);
+         State s = beside_couple(specjal_plain, kolor_green);
+         place(s, 0, 7, kolor_red, specjal_target);
          return s;
      },
      fire_up, [](const State&, const State& after) { return after.bonus > 0; }},
     {"pass-through knock-off", Cue::knock_off, 1,
      [] {
-         State s = anchored({{0, 6, 3}});
+         State s = anchored({{0, 6, kolor_red}});
          s.przenikanie = true;
          return s;
      },
-     fire_up, [](const State&, const State& after) { return after.laczenie[cell_slot(0, 6)] == 1; }},
+     fire_up, [](const State&, const State& after) { return after.laczenie[cell_slot(0, 6)] == laczenie_falling; }},
     {"ceiling starts to drop", Cue::ceiling_drop, 1,
      [] {
          State s = anchored({});
@@ -151,14 +155,14 @@ const CueCase cue_cases[] = {
     {"win", Cue::win, 1,
      [] {
          State s = pair_board();
-         s.x[cell_slot(0, 1)] = -20;  // no anchor: the pair is all there is
+         s.x[cell_slot(0, 1)] = parked_x;  // no anchor: the pair is all there is
          return s;
      },
      fire_at_top, [](const State&, const State& after) { return after.wygrana; }},
     {"loss", Cue::loss, 1,
      [] {
-         State s = anchored({{5, 6, 2}});
-         s.y[cell_slot(5, 6)] = 280;  // below the loss line
+         State s = anchored({{5, 6, kolor_yellow}});
+         s.y[cell_slot(5, 6)] = loss_line_y + 1;  // hangs below the loss line
          return s;
      },
      no_input, [](const State&, const State& after) { return after.przegrana; }},
@@ -227,9 +231,9 @@ TEST(Cues, APopWithAFallIsHeardTogetherWithTheLanding) {
 
 TEST(Cues, ARoundBuiltInTheFrameIsNotHeard) {
     // The last round's balls (popping, falling, special) are replaced by the new round's, unheard.
-    State s = beside_couple(11, 3);
-    s.parowanie[cell_slot(0, 7)] = 4;
-    s.laczenie[cell_slot(0, 8)] = 1;
+    State s = beside_couple(specjal_ice, kolor_red);
+    s.parowanie[cell_slot(0, 7)] = parowanie_popping;
+    s.laczenie[cell_slot(0, 8)] = laczenie_falling;
     s.bonus = 5;
     s.pierwszy = true;
     s.wyj_e = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,21 @@ TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
         EXPECT_TRUE(settings.muzyka) << "the defaults, not what the good lines said";
         EXPECT_EQ(lines(errors.str()), 1) << errors.str();
         EXPECT_NE(errors.str().find(settings_path(folder) + " " + c.place), std::string::npos) << errors.str();
+    }
+}
+
+TEST(SoundSettings, NoRegularFileMeansTheDefaultsAndOneLineWithoutWaiting) {
+    const TempFolder folder;
+    const std::string fifo = (folder.path() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, folder.path().string()}) {
+        SCOPED_TRACE(path);
+        std::ostringstream errors;
+        const SoundSettings settings = read_sound_settings(path, errors);
+        EXPECT_TRUE(settings.efekty);
+        EXPECT_TRUE(settings.muzyka);
+        EXPECT_EQ(lines(errors.str()), 1) << errors.str();
+        EXPECT_NE(errors.str().find(path + ": it is a"), std::string::npos) << errors.str();
     }
 }
 

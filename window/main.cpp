@@ -17,10 +17,13 @@ int main(int argc, char** argv) {
     using namespace bublarium;
 
     // --mute starts without effects and music, leaving the saved switches as they are.
-    const bool mute = argc == 2 && std::string(argv[1]) == "--mute";
-    if (argc > 1 && !mute) {
-        std::cerr << "bublarium: unknown option '" << argv[1] << "'; the only option is --mute\n";
-        return 2;
+    bool mute = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) != "--mute") {
+            std::cerr << "bublarium: unknown option '" << argv[i] << "'; the only option is --mute\n";
+            return 2;
+        }
+        mute = true;
     }
     State s;
     if (!read_progress(progress_file_name, s.wybor_lvl)) {

@@ -1,5 +1,7 @@
 #include "window/sound_settings.hpp"
 
+#include "menus/regular_file.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -33,8 +35,18 @@ bool read_line(const std::string& line, SoundSettings& settings) {
 }  // namespace
 
 SoundSettings read_sound_settings(const std::string& path, std::ostream& errors) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(path, unknown)) {
+        return {};
+    }
+    // Asked before opening: a FIFO of that name would hold the game until something wrote to it.
+    if (const std::string why = not_a_regular_file(path); !why.empty()) {
+        errors << "bublarium: " << path << ": " << why << "; using the defaults\n";
+        return {};
+    }
     std::ifstream file(path);
     if (!file) {
+        errors << "bublarium: cannot read " << path << "; using the defaults\n";
         return {};
     }
     SoundSettings settings;
