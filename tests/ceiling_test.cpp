@@ -84,14 +84,7 @@ class FallsRaiseTheCountdown : public ::testing::TestWithParam<FallsAfterCountdo
 TEST_P(FallsRaiseTheCountdown, OnePerBallUpToTwelveAndNoDropWhileTheyFall) {
     const FallsAfterCountdown& f = GetParam();
     // The pair (0,5)-(0,6) holds a cluster of three; a shot into (1,5) pops the pair and drops the cluster.
-    State s = board({{0, 5, kolor_yellow},
-                     {0, 6, kolor_yellow},
-                     {1, 7, kolor_red},
-                     {1, 8, kolor_red},
-                     {2, 7, kolor_red},
-                     {0, 11, kolor_red}});
-    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
-    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    State s = pair_holding_a_cluster();
     s.kul_do_opadania = f.countdown;
     FakeHost host;
     load(s, {kolor_yellow, kolor_red, kolor_red});

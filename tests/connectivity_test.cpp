@@ -18,14 +18,7 @@ struct Cell {
 
 TEST(Connectivity, AClusterFallsWhenItsOnlyLinkPops) {
     // (0,5) and (0,6) are a yellow pair; the red cluster hangs from (0,6) alone.
-    State s = board({{0, 5, kolor_yellow},
-                     {0, 6, kolor_yellow},
-                     {1, 7, kolor_red},
-                     {1, 8, kolor_red},
-                     {2, 7, kolor_red},
-                     {0, 11, kolor_red}});
-    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
-    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    State s = pair_holding_a_cluster();
     FakeHost host;
     load(s, {kolor_yellow, kolor_red, kolor_red});
 

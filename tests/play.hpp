@@ -28,6 +28,20 @@ inline State board(std::initializer_list<Ball> balls) {
     return s;
 }
 
+// The yellow pair (0,5)-(0,6), marked as a pair, with a red cluster hanging from (0,6) alone and a red
+// ball at (0,11): a shot that pops the pair drops the cluster.
+inline State pair_holding_a_cluster() {
+    State s = board({{0, 5, kolor_yellow},
+                     {0, 6, kolor_yellow},
+                     {1, 7, kolor_red},
+                     {1, 8, kolor_red},
+                     {2, 7, kolor_red},
+                     {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    return s;
+}
+
 // A ball in the cell (row, column) but held in another slot, as balls landed during a round are.
 inline void place_in_slot(State& s, int slot, int row, int column, int kolor, int specjal = specjal_plain) {
     const CellCentre centre = cell_centre(row, column, s.r[1]);

@@ -10,31 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/temp_folder.hpp"
 #include "window/sound_settings.hpp"
 
 namespace bublarium::testing {
 namespace {
-
-// A fresh folder for one test, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "bublarium-settings-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string settings_path(const TempFolder& folder) { return (folder.path() / "ustawienia.txt").string(); }
 
