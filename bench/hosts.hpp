@@ -9,9 +9,9 @@ namespace bublarium::bench {
 
 // The simulator's host with the script "0 mouse 350 330": the mouse moves there in frame 0 and stays.
 inline sim::SimHost idle_host() {
-    sim::ScriptInput mouse;
-    mouse.event.type = EventType::MouseMoved;
-    mouse.mouse = {350, 330};
+    ScriptInput mouse;
+    mouse.mouse = MousePosition{350, 330};
+    mouse.event = Event{EventType::MouseMoved};
     return sim::SimHost({mouse});
 }
 

@@ -8,6 +8,7 @@
 #include "game/hud.hpp"
 #include "game/input.hpp"
 #include "game/reset.hpp"
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "ground/to_string.hpp"
 #include "resolution/connectivity.hpp"
@@ -83,9 +84,7 @@ void place_cannon(State& s, int window_width) {
 
 void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
     if (s.pierwszy) {
-        reset(s);
-        wall(s);
-        s.pierwszy = false;
+        build_round(s);
     }
     if (win_waited(s)) {
         host.round_menu(s);

@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "game/frame.hpp"
+#include "game/input_script.hpp"
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
-#include "tools/sim/script.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/sim/trace.hpp"
 
 namespace bublarium::sim {
 namespace {
-
-constexpr int window_width = 350;
 
 struct Options {
     int round = 1;
@@ -78,20 +77,9 @@ Options parse_options(int argc, char** argv) {
     return options;
 }
 
-// The round is chosen as Enter in the round menu chooses it.
-void choose_round(State& state, int round) {
-    state.lvl.fill(false);
-    state.lvl[round] = true;
-    state.wyj_e = round;
-    state.pierwszy = true;
-    state.zmiana_tytulu = true;
-}
-
 void run(const Options& options, std::vector<ScriptInput> script, std::FILE* trace) {
     std::srand(options.seed);
-    State state;
-    place_cannon(state, window_width);
-    choose_round(state, options.round);
+    State state = started_round(options.round);
     SimHost host(std::move(script));
     std::string line;
     for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
@@ -113,6 +101,7 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
 }  // namespace bublarium::sim
 
 int main(int argc, char** argv) {
+    using namespace bublarium;
     using namespace bublarium::sim;
     Options options;
     std::vector<ScriptInput> script;
