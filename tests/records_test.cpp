@@ -1,0 +1,104 @@
+// Records: the best score and the fewest shots of each round's wins, kept in rekordy.txt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "history/atomic_file.hpp"
+#include "history/records_file.hpp"
+#include "tests/sim_runner.hpp"
+
+namespace bublarium::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_text(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+TEST(Records, EachBestIsKeptOnItsOwnAndNeverLowered) {
+    struct Case {
+        Record won;
+        bool set;
+        Record kept;
+    };
+    // Against a record of 500 points in 20 shots.
+    const Case cases[] = {
+        {{600, 25}, true, {600, 20}},  {{400, 15}, true, {500, 15}},  {{700, 10}, true, {700, 10}},
+        {{500, 20}, false, {500, 20}}, {{300, 30}, false, {500, 20}},
+    };
+    for (const Case& c : cases) {
+        RecordTable records;
+        EXPECT_TRUE(records.beaten_by(7, {500, 20})) << "the first win always sets a record";
+        ASSERT_TRUE(records.keep(7, {500, 20}));
+        EXPECT_EQ(records.beaten_by(7, c.won), c.set);
+        EXPECT_EQ(records.keep(7, c.won), c.set);
+        EXPECT_EQ(records.of(7)->score, c.kept.score) << c.won.score << " points, " << c.won.shots << " shots";
+        EXPECT_EQ(records.of(7)->shots, c.kept.shots) << c.won.score << " points, " << c.won.shots << " shots";
+        EXPECT_FALSE(records.of(6).has_value());
+    }
+}
+
+TEST(Records, TheFileReadsBackWhatWasSaved) {
+    const TempFolder folder;
+    const std::string path = (folder.path() / records_file_name).string();
+    EXPECT_FALSE(load_records(path).of(1).has_value()) << "no file, no records";
+    RecordTable records;
+    records.keep(1, {1234, 12});
+    records.keep(24, {0, 348});
+    ASSERT_TRUE(save_records(path, records));
+    const RecordTable read = load_records(path);
+    EXPECT_EQ(read.of(1)->score, 1234);
+    EXPECT_EQ(read.of(1)->shots, 12);
+    EXPECT_EQ(read.of(24)->shots, 348);
+    EXPECT_FALSE(read.of(2).has_value());
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST(Records, ACorruptFileIsSetAsideWithOneLineAndTheGameGoesOnWithout) {
+    struct Case {
+        const char* text;
+        const char* names;  // what the message must say
+    };
+    const Case cases[] = {
+        {"1 100 5\nabc\n", "line 2"},  {"1 100\n", "line 1"},
+        {"25 100 5\n", "no round 25"}, {"1 100 5\n1 200 4\n", "a second"},
+        {"3 -1 5\n", "negative"},      {"3 100 5 7\n", "line 1"},
+        {"3 100 5.5\n", "line 1"},     {"# runda\n\n0 1 1\n", "line 3"},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const fs::path path = folder.path() / records_file_name;
+        write_text(path, c.text);
+        ::testing::internal::CaptureStderr();
+        const RecordTable records = load_records(path.string());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        SCOPED_TRACE(err);
+        EXPECT_NE(err.find(c.names), std::string::npos);
+        EXPECT_NE(err.find("rekordy.txt.bad"), std::string::npos);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(file_text(path.string() + ".bad"), c.text);
+        for (int round = 1; round <= round_count; ++round) EXPECT_FALSE(records.of(round).has_value());
+    }
+}
+
+TEST(Records, AFailedSaveLeavesTheOldFileWhole) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / records_file_name;
+    write_text(path, "1 100 5\n");
+    // The temporary file cannot be made where a folder of its name stands.
+    fs::create_directory(path.string() + ".tmp");
+    RecordTable better;
+    better.keep(1, {900, 3});
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(write_file_atomically(path.string(), records_text(better)));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot save " + path.string()), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(file_text(path.string()), "1 100 5\n");
+}
+
+}  // namespace
+}  // namespace bublarium::testing
