@@ -5,10 +5,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "game/start_round.hpp"
 #include "history/atomic_file.hpp"
 #include "history/records_file.hpp"
-#include "tests/sim_runner.hpp"
+#include "tests/random_player.hpp"
+#include "tests/window_session.hpp"
 
 namespace bublarium::testing {
 namespace {
@@ -37,6 +40,20 @@ TEST(Records, EachBestIsKeptOnItsOwnAndNeverLowered) {
         EXPECT_EQ(records.of(7)->score, c.kept.score) << c.won.score << " points, " << c.won.shots << " shots";
         EXPECT_EQ(records.of(7)->shots, c.kept.shots) << c.won.score << " points, " << c.won.shots << " shots";
         EXPECT_FALSE(records.of(6).has_value());
+    }
+}
+
+TEST(Records, TheWheelSaysTheRecordWithTheShotsInPolish) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Rekord: 640 pkt, 1 strzał"},      {2, "Rekord: 640 pkt, 2 strzały"},
+        {4, "Rekord: 640 pkt, 4 strzały"},     {5, "Rekord: 640 pkt, 5 strzałów"},
+        {12, "Rekord: 640 pkt, 12 strzałów"},  {14, "Rekord: 640 pkt, 14 strzałów"},
+        {22, "Rekord: 640 pkt, 22 strzały"},   {25, "Rekord: 640 pkt, 25 strzałów"},
+        {0, "Rekord: 640 pkt, 0 strzałów"},    {113, "Rekord: 640 pkt, 113 strzałów"},
+        {104, "Rekord: 640 pkt, 104 strzały"},
+    };
+    for (const auto& [shots, text] : cases) {
+        EXPECT_EQ(record_text({640, shots}), text);
     }
 }
 
@@ -98,6 +115,51 @@ TEST(Records, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_NE(err.find("cannot save " + path.string()), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(file_text(path.string()), "1 100 5\n");
+}
+
+// Round 1 won in the window, until the round menu opens; what the win counted as the menu opened.
+Record win_round_1(WindowSession& w, bool& new_record_shown) {
+    choose_round(w.s, 1);
+    Player player(w.s, 1);
+    w.window.on_round_menu = [&w](State&) { w.window.open = false; };
+    Record won{-1, -1};
+    w.run(20000, [&](long long) {
+        player.step(w.window);
+        if (w.s.wygrana) won = round_record(w.s);
+        new_record_shown = new_record_shown || w.history.new_record(w.s);
+    });
+    EXPECT_NE(won.score, -1) << "round 1 was not won";
+    return won;
+}
+
+TEST(Records, AWinSetsTheRecordWhichIsKeptForTheNextGame) {
+    WindowSession w;
+    bool shown = false;
+    const Record won = win_round_1(w, shown);
+    EXPECT_TRUE(shown) << "Nowy rekord! with the win";
+    const std::string text = file_text(w.records_path());
+    std::istringstream line(text.substr(text.find('\n') + 1));
+    int round = 0, score = 0, shots = 0;
+    line >> round >> score >> shots;
+    EXPECT_EQ(round, 1);
+    EXPECT_EQ(score, won.score);
+    EXPECT_EQ(shots, won.shots);
+    EXPECT_NE(w.replay_files()[0].find("_wygrana_rekord.txt"), std::string::npos);
+
+    const RoundHistory next_game(w.records_path(), w.replay_folder());
+    ASSERT_TRUE(next_game.records().of(1).has_value());
+    EXPECT_EQ(next_game.records().of(1)->score, score);
+    EXPECT_EQ(next_game.records().of(1)->shots, shots);
+}
+
+TEST(Records, AWinBelowTheRecordChangesNothing) {
+    const std::string unbeaten = "# runda punkty strzaly\n1 999999 1\n";
+    WindowSession w(unbeaten);
+    bool shown = false;
+    win_round_1(w, shown);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(file_text(w.records_path()), unbeaten);
+    EXPECT_NE(w.replay_files()[0].find("_wygrana.txt"), std::string::npos);
 }
 
 }  // namespace
