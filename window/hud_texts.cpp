@@ -1,10 +1,15 @@
 #include "window/hud_texts.hpp"
 
+#include <cmath>
+
 #include "game/hud.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
 namespace {
+
+const char* const nowy_rekord_text = "Nowy rekord!";
+constexpr float nowy_rekord_y = 180;
 
 void set_up(sf::Text& text, const sf::Font& font, sf::Color colour, sf::Uint32 style, float x, float y,
             unsigned int size) {
@@ -27,6 +32,11 @@ HudTexts::HudTexts(const sf::Font& font) {
     gameover.setString(gameover_text);
     win.setString(win_text);
     pauza.setString(pauza_text);
+    set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, 0, nowy_rekord_y, 20);
+    nowy_rekord.setString(nowy_rekord_text);
+    // Centred under the win text.
+    const float win_centre = win.getPosition().x + win.getLocalBounds().left + win.getLocalBounds().width / 2;
+    nowy_rekord.setPosition(std::round(win_centre - nowy_rekord.getLocalBounds().width / 2), nowy_rekord_y);
 }
 
 void refresh_hud_texts(HudTexts& texts, const State& s) {

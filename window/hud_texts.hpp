@@ -19,6 +19,7 @@ struct HudTexts {
     sf::Text gameover;
     sf::Text win;
     sf::Text pauza;
+    sf::Text nowy_rekord;  // under the win text when the win sets a record
 
     // The numbers the texts show now; the strings are rebuilt only when these change.
     std::optional<int> shown_score;

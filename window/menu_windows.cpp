@@ -6,13 +6,13 @@
 
 namespace bublarium {
 
-void show_main_menu(State& s) {
-    SfmlMenuScreen screen;
+void show_main_menu(State& s, const RecordTable& records) {
+    SfmlMenuScreen screen(records);
     menu_glowne(s, screen, progress_file_name);
 }
 
-void show_round_menu(State& s) {
-    SfmlMenuScreen screen;
+void show_round_menu(State& s, const RecordTable& records) {
+    SfmlMenuScreen screen(records);
     menu(s, screen, progress_file_name);
 }
 

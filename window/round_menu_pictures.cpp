@@ -1,14 +1,29 @@
 #include "window/round_menu_pictures.hpp"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 namespace bublarium {
 
-RoundMenuPictures::RoundMenuPictures() {
+namespace {
+
+// The record line sits under "Runda: N", centred, above the circle at the top of the wheel.
+constexpr float rekord_y = 52;
+constexpr unsigned int rekord_size = 14;
+
+}  // namespace
+
+RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
     font.loadFromFile("pliki/czcionka.ttf");
     runda.setFont(font);
     runda.setFillColor(sf::Color::Yellow);
     runda.setPosition(137, 20);
     runda.setCharacterSize(25);
     runda.setStyle(sf::Text::Bold);
+    rekord.setFont(font);
+    rekord.setFillColor(sf::Color::White);
+    rekord.setCharacterSize(rekord_size);
     tl.loadFromFile("pliki/tlo.bmp");
     tlo.setTexture(tl);
     tlo.setPosition(0, 0);
@@ -40,6 +55,12 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
     }
     runda.setString(wheel.runda);
     okno.draw(runda);
+    if (const std::optional<Record> best = records.of(wheel.round)) {
+        const std::string text = record_text(*best);
+        rekord.setString(sf::String::fromUtf8(text.begin(), text.end()));
+        rekord.setPosition(std::round(175 - rekord.getLocalBounds().width / 2), rekord_y);
+        okno.draw(rekord);
+    }
     okno.display();
 }
 

@@ -3,14 +3,16 @@
 
 #include <SFML/Graphics.hpp>
 
+#include "history/records.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
 
 class RoundMenuPictures {
 public:
-    // Loads the font, then the background; failed loads leave them empty.
-    RoundMenuPictures();
+    // Loads the font, then the background; failed loads leave them empty. The wheel shows the records
+    // of `records` under its text.
+    explicit RoundMenuPictures(const RecordTable& records);
     RoundMenuPictures(const RoundMenuPictures&) = delete;
     RoundMenuPictures& operator=(const RoundMenuPictures&) = delete;
 
@@ -19,6 +21,8 @@ public:
 private:
     sf::Font font;
     sf::Text runda;
+    sf::Text rekord;
+    const RecordTable& records;
     sf::Texture tl;
     sf::Sprite tlo;
     sf::CircleShape kolo;

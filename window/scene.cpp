@@ -37,7 +37,7 @@ void draw_aim_guide(sf::RenderTarget& okno, SceneObjects& scene, const State& s)
 
 }  // namespace
 
-void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s) {
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s, bool new_record) {
     refresh_hud_texts(texts, s);
     scene.circle0.setRotation(-s.stan);
 
@@ -62,6 +62,9 @@ void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, co
             okno.draw(texts.gameover);
         } else if (s.wygrana) {
             okno.draw(texts.win);
+            if (new_record) {
+                okno.draw(texts.nowy_rekord);
+            }
         }
     }
 }

@@ -9,6 +9,7 @@ struct State;
 struct SceneObjects;
 struct HudTexts;
 
-void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s);
+// `new_record`: the round won in `s` sets a record, said under the win text.
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s, bool new_record = false);
 
 }  // namespace bublarium

@@ -36,7 +36,7 @@ void SfmlMenuScreen::open_main_menu() {
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
-    round_pictures.emplace();
+    round_pictures.emplace(records);
     open_window("Menu                         Autor: Zentrovik");
 }
 

@@ -13,6 +13,8 @@ namespace bublarium {
 
 class SfmlMenuScreen : public MenuScreen {
 public:
+    explicit SfmlMenuScreen(const RecordTable& records) : records(records) {}
+
     void open_main_menu() override;
     void open_round_menu() override;
     bool poll_event(MenuEvent& event) override;
@@ -27,6 +29,7 @@ private:
 
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
+    const RecordTable& records;
     sf::RenderWindow okno;
 };
 

@@ -4,6 +4,7 @@
 
 #include <SFML/Window/Mouse.hpp>
 
+#include "history/round_history.hpp"
 #include "window/ball_shapes.hpp"
 #include "window/events.hpp"
 #include "window/menu_windows.hpp"
@@ -11,8 +12,15 @@
 
 namespace bublarium {
 
-WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
-    : okno_(okno), scene_(scene), texts_(texts), balls_(balls) {}
+namespace {
+
+const RecordTable no_records;
+
+}  // namespace
+
+WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls,
+                       const RoundHistory* history)
+    : okno_(okno), scene_(scene), texts_(texts), balls_(balls), history_(history) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -29,15 +37,20 @@ void WindowHost::close_window() { okno_.close(); }
 
 bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-void WindowHost::set_title(const std::string& title) { okno_.setTitle(title); }
+// UTF-8, so that a title can say more than the game's own ASCII titles.
+void WindowHost::set_title(const std::string& title) {
+    okno_.setTitle(sf::String::fromUtf8(title.begin(), title.end()));
+}
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::main_menu(State& state) { show_main_menu(state); }
+void WindowHost::main_menu(State& state) { show_main_menu(state, history_ ? history_->records() : no_records); }
 
-void WindowHost::round_menu(State& state) { show_round_menu(state); }
+void WindowHost::round_menu(State& state) { show_round_menu(state, history_ ? history_->records() : no_records); }
 
-void WindowHost::draw_scene(const State& state) { bublarium::draw_scene(okno_, scene_, texts_, state); }
+void WindowHost::draw_scene(const State& state) {
+    bublarium::draw_scene(okno_, scene_, texts_, state, history_ && history_->new_record(state));
+}
 
 void WindowHost::draw_ball(const BallShape& shape) { balls_.add(okno_, shape); }
 

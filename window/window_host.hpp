@@ -11,10 +11,13 @@ namespace bublarium {
 struct SceneObjects;
 struct HudTexts;
 class BallPainter;
+class RoundHistory;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls);
+    // `history`, when given, has its records shown on the round wheel and its new records with the win.
+    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls,
+               const RoundHistory* history = nullptr);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
     FrameInput take_input();
@@ -37,6 +40,7 @@ private:
     SceneObjects& scene_;
     HudTexts& texts_;
     BallPainter& balls_;
+    const RoundHistory* history_;
 };
 
 }  // namespace bublarium
