@@ -3,6 +3,7 @@
 
 #include "bench/boards.hpp"
 #include "bench/both_scans.hpp"
+#include "ground/geometry.hpp"
 
 namespace bublarium::bench {
 namespace {
@@ -18,8 +19,9 @@ void aim_trace(benchmark::State& state, float angle, const BoardScans* scans) {
 }
 
 [[maybe_unused]] const bool registered =
-    register_for_both_scans("aim_trace_25deg",
-                            [](benchmark::State& state, const BoardScans* scans) { aim_trace(state, 25, scans); }) &&
+    register_for_both_scans(
+        "aim_trace_25deg",
+        [](benchmark::State& state, const BoardScans* scans) { aim_trace(state, lowest_aim_right, scans); }) &&
     register_for_both_scans("aim_trace_90deg",
                             [](benchmark::State& state, const BoardScans* scans) { aim_trace(state, 90, scans); });
 

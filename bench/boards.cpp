@@ -10,13 +10,17 @@
 #include "board/grid.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
+#include "ground/codes.hpp"
+#include "ground/constants.hpp"
+#include "game/start_round.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "shooting/shot_velocity.hpp"
 
 namespace bublarium::bench {
 namespace {
 
-constexpr int loaded_slot = 498;
+constexpr int loaded_slot = last_loaded_slot;
 constexpr int landed_balls = 100;
 constexpr int cells = 138;
 // The shot rises into the bottom row at this cell; the cell left of it gets the same colour.
@@ -25,16 +29,16 @@ constexpr int touched_column = 6;
 
 using Colours = int (*)(std::mt19937&);
 
-int any_colour(std::mt19937& random) { return std::uniform_int_distribution<int>(1, 5)(random); }
+int any_colour(std::mt19937& random) { return std::uniform_int_distribution<int>(kolor_green, kolor_cyan)(random); }
 
-// Most balls take colour 1.
-int mostly_one(std::mt19937& random) {
-    return random() % 8 != 0 ? 1 : std::uniform_int_distribution<int>(2, 5)(random);
+// Most balls are green.
+int mostly_green(std::mt19937& random) {
+    return random() % 8 != 0 ? kolor_green : std::uniform_int_distribution<int>(kolor_yellow, kolor_cyan)(random);
 }
 
 State running_round() {
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     reset(s);
     s.pierwszy = false;
     s.wyj_e = 2;
@@ -42,11 +46,9 @@ State running_round() {
     return s;
 }
 
-int row_length(int row) { return row % 2 == 0 ? 11 : 12; }
-
 void hang_every_cell(State& s, std::mt19937& random, Colours colour) {
     for (int row = 0; row < grid_rows; ++row) {
-        for (int column = 1; column <= row_length(row); ++column) {
+        for (int column = 1; column <= row_cells(row); ++column) {
             const int slot = cell_slot(row, column);
             const CellCentre centre = cell_centre(row, column, s.r[1]);
             s.x[slot] = centre.x;
@@ -68,23 +70,23 @@ void fill_later_slots(State& s, std::mt19937& random, Colours colour) {
         const int slot = later[n];
         if (n < landed_balls) {
             const int r = row(random);
-            const int column = 1 + static_cast<int>(random() % row_length(r));
+            const int column = 1 + static_cast<int>(random() % row_cells(r));
             const CellCentre centre = cell_centre(r, column, s.r[1]);
             const bool off_cell = random() % 4 == 0;
             s.x[slot] = centre.x + (off_cell ? nudge(random) : 0);
             s.y[slot] = centre.y + (off_cell ? nudge(random) : 0);
             s.kolor[slot] = colour(random);
         } else if (random() % 3 != 0) {
-            s.x[slot] = -20;
-            s.y[slot] = 280;
+            s.x[slot] = parked_x;
+            s.y[slot] = popped_y;
             s.kula[slot] = false;
-            s.parowanie[slot] = 5;
-            s.laczenie[slot] = 0;
+            s.parowanie[slot] = parowanie_popped;
+            s.laczenie[slot] = laczenie_unreached;
             s.kolor[slot] = colour(random);
         } else {
-            s.x[slot] = -20;
-            s.y[slot] = 350;
-            s.laczenie[slot] = 5;
+            s.x[slot] = parked_x;
+            s.y[slot] = off_field_y;
+            s.laczenie[slot] = laczenie_retired;
             s.kolor[slot] = colour(random);
         }
     }
@@ -95,9 +97,9 @@ void pair_touching(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 7);
     for (int i = 1; i < s.k; ++i) {
         for (int j = i + 1; j < s.k; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j]) {
-                s.parowanie[i] = 2;
-                s.parowanie[j] = 2;
+            if (slot_distance(s, i, j) <= reach && s.x[i] > left_wall_x && s.kolor[i] == s.kolor[j]) {
+                s.parowanie[i] = parowanie_paired;
+                s.parowanie[j] = parowanie_paired;
             }
         }
     }
@@ -111,8 +113,8 @@ void rising_shot(State& s, std::mt19937& random) {
     s.kolor[shot_slot] = s.kolor[touched];
     s.kolor[loaded_slot] = s.kolor[touched];
     s.kolor[loaded_slot + 1] = any_colour(random);
-    s.x[loaded_slot] = s.x[loaded_slot + 1] = 13;
-    s.y[loaded_slot] = s.y[loaded_slot + 1] = 330;
+    s.x[loaded_slot] = s.x[loaded_slot + 1] = next_ball_x;
+    s.y[loaded_slot] = s.y[loaded_slot + 1] = cannon_y;
     s.stan = 90;
     const Step step = shot_step(s.stan, s.s);
     s.ruchx = step.x;
@@ -133,7 +135,7 @@ State late_board(unsigned seed, Colours colour) {
     rising_shot(s, random);
     pair_touching(s);
     for (int i = 1; i < s.k; ++i) {
-        s.points += s.laczenie[i] == 3 && s.x[i] > 35 ? 1 : 0;
+        s.points += s.laczenie[i] == laczenie_hanging && s.x[i] > board_left ? 1 : 0;
     }
     return s;
 }
@@ -146,17 +148,12 @@ const State& full_board() {
 }
 
 const State& flood_board() {
-    static const State board = late_board(499, mostly_one);
+    static const State board = late_board(499, mostly_green);
     return board;
 }
 
 State chosen_round_two() {
-    State s;
-    place_cannon(s, 350);
-    s.lvl.fill(false);
-    s.lvl[2] = true;
-    s.wyj_e = 2;
-    s.zmiana_tytulu = true;
+    State s = started_round(2);
     // The board's random colours are the same in every run.
     std::srand(2);
     return s;

@@ -6,15 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include <SFML/Graphics/RenderWindow.hpp>
-
 #include "bench/boards.hpp"
 #include "game/frame.hpp"
-#include "window/assets.hpp"
-#include "window/ball_shapes.hpp"
-#include "window/hud_texts.hpp"
-#include "window/scene_objects.hpp"
-#include "window/window_host.hpp"
+#include "window/game_window.hpp"
 
 namespace {
 
@@ -30,30 +24,18 @@ double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<
 int main() {
     using namespace bublarium;
 
-    // The prepared board has its cannon placed for a 350 pixel window already.
     const State& prepared = bench::full_board();
     State s = prepared;
-    Assets assets;
-    load_font(assets);
-    HudTexts texts(assets.font);
-    load_textures(assets);
-    SceneObjects scene;
-    make_scene_objects(scene, assets, s);
-
-    // Without a frame rate limit, as SFML opens it.
-    sf::RenderWindow okno(sf::VideoMode(350, 350, 32), "bublarium", sf::Style::Close);
-    make_cannon(scene, assets, s);
-    BallPainter balls(assets);
-    WindowHost host(okno, scene, texts, balls);
+    GameWindow okno(s, WindowUse::frame_timing);
 
     std::vector<double> times;
-    for (int n = 0; n < warm_up_frames + timed_frames && okno.isOpen(); ++n) {
+    for (int n = 0; n < warm_up_frames + timed_frames && okno.open(); ++n) {
         // Back to the prepared board: the shot lands in the next frame.
         if (n % landing_every == 0) {
             s = prepared;
         }
         const auto start = std::chrono::steady_clock::now();
-        frame(s, host, host.take_input());
+        frame(s, okno.host(), okno.host().take_input());
         const auto end = std::chrono::steady_clock::now();
         if (n >= warm_up_frames) {
             times.push_back(ms(end - start));

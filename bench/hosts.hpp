@@ -3,14 +3,15 @@
 #pragma once
 
 #include "ground/ball_shape.hpp"
+#include "ground/geometry.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace bublarium::bench {
 
-// The simulator's host with the script "0 mouse 350 330": the mouse moves there in frame 0 and stays.
+// The simulator's host with the mouse moved to the right edge, level with the cannon, in frame 0.
 inline sim::SimHost idle_host() {
     ScriptInput mouse;
-    mouse.mouse = MousePosition{350, 330};
+    mouse.mouse = MousePosition{window_size, cannon_y};
     mouse.event = Event{EventType::MouseMoved};
     return sim::SimHost({mouse});
 }

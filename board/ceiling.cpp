@@ -1,5 +1,6 @@
 #include "board/ceiling.hpp"
 
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -9,7 +10,7 @@ void ceiling_descent(State& s) {
         s.opuszczanie = true;
         // No drop while a loose ball is still falling.
         for (int i = 0; i < s.k; ++i) {
-            if (s.laczenie[i] == 1) {
+            if (s.laczenie[i] == laczenie_falling) {
                 s.opuszczanie = false;
             }
         }
@@ -23,7 +24,7 @@ void ceiling_descent(State& s) {
         s.belka_y += 1;
         s.ruch = false;
         for (int i = 0; i < s.k; ++i) {
-            if (s.laczenie[i] == 3) {
+            if (s.laczenie[i] == laczenie_hanging) {
                 s.y[i] += 1;
             }
         }

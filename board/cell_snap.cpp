@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -24,16 +25,16 @@ Snap snap_to_cell(const State& s, int i, float px, float py, float vy) {
         y = static_cast<float>(s.y[i] - row_pitch);
     } else if (py < s.y[i] + lift) {
         // Beside the outermost balls there is no room in the same row.
-        y = px > 43 && px < 306 ? s.y[i] : static_cast<float>(s.y[i] + row_pitch);
+        y = px > same_row_left && px < same_row_right ? s.y[i] : static_cast<float>(s.y[i] + row_pitch);
     } else {
         y = vy < 0 ? static_cast<float>(s.y[i] + row_pitch) : s.y[i];
     }
     const bool same_row = std::round(y) == std::round(s.y[i]);
     float x;
     if (px <= s.x[i]) {
-        x = same_row ? s.x[i] - 2 * r : (s.x[i] <= 44 ? s.x[i] + r : s.x[i] - r);
+        x = same_row ? s.x[i] - 2 * r : (s.x[i] <= outermost_left_x ? s.x[i] + r : s.x[i] - r);
     } else {
-        x = same_row ? s.x[i] + 2 * r : (s.x[i] >= 307 ? s.x[i] - r : s.x[i] + r);
+        x = same_row ? s.x[i] + 2 * r : (s.x[i] >= outermost_right_x ? s.x[i] - r : s.x[i] + r);
     }
     return {i, x, y};
 }

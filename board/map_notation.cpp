@@ -6,17 +6,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/grid.hpp"
+#include "ground/codes.hpp"
+
 namespace bublarium {
 namespace {
 
-constexpr int row_total = 12;
 constexpr std::string_view times_sign = "×";
 constexpr std::string_view en_dash = "–";
 constexpr std::string_view empty_row = "(empty)";
 
 struct Ball {
-    int kolor = 0;
-    int specjal = 0;
+    int kolor = random_colour;
+    int specjal = specjal_plain;
 };
 // One entry per column, column 1 first; no value for an empty cell.
 using Cells = std::vector<std::optional<Ball>>;
@@ -62,7 +64,7 @@ std::optional<int> number(std::string_view text) {
 
 int row_number(std::string_view text, int round, const std::string& where) {
     const auto row = number(trim(text));
-    if (!row || *row >= row_total) fail(round, where, quoted(trim(text)) + " is not a row 0..11");
+    if (!row || *row >= grid_rows) fail(round, where, quoted(trim(text)) + " is not a row 0..11");
     return *row;
 }
 
@@ -112,7 +114,9 @@ std::optional<Ball> parse_cell(std::string_view cell, int round, const std::stri
     const auto letter = cell.substr(1);
     if (letter.empty()) return ball;
     static constexpr std::string_view letters = "TPQLJKSU";
-    static constexpr std::array<int, letters.size()> codes{2, 3, 4, 11, 12, 13, 14, 15};
+    static constexpr std::array<int, letters.size()> codes{specjal_target,   specjal_pass_through, specjal_question,
+                                                           specjal_ice,      specjal_egg_one_hit,  specjal_egg_two_hits,
+                                                           specjal_sleeping, specjal_universal};
     const auto index = letters.find(letter);
     if (letter.size() != 1 || index == std::string_view::npos) {
         fail(round, where, "unknown special letter " + quoted(letter));
@@ -143,7 +147,7 @@ Cells parse_cells(std::string_view body, std::string_view label, int round) {
 }  // namespace
 
 std::vector<MapCell> parse_round_map(std::string_view text, int round) {
-    std::array<std::optional<std::vector<MapCell>>, row_total> rows;
+    std::array<std::optional<std::vector<MapCell>>, grid_rows> rows;
     for (const auto raw_line : split(text, '\n')) {
         const auto line = trim(raw_line);
         if (line.empty()) continue;
@@ -156,7 +160,7 @@ std::vector<MapCell> parse_round_map(std::string_view text, int round) {
         for (const int row : parse_rows(label, round)) {
             const std::string where = "row " + std::to_string(row);
             if (rows[row]) fail(round, where, "listed twice");
-            const std::size_t width = row % 2 == 0 ? 11 : 12;
+            const std::size_t width = row_cells(row);
             if (!empty && cells.size() != width) {
                 fail(round, where, std::to_string(cells.size()) + " cells, the row has " + std::to_string(width));
             }

@@ -3,14 +3,19 @@
 
 #include <vector>
 
+#include "ground/codes.hpp"
+
 namespace bublarium {
+
+// The colour of a map cell or queue slot that keeps the random colour the builder drew for it.
+constexpr int random_colour = 0;
 
 // One filled cell of a round map. Rows 0..11, columns from 1.
 struct MapCell {
     int row = 0;
     int column = 0;
-    int kolor = 0;    // fixed colour 1..5, or 0 for a cell that keeps its random colour
-    int specjal = 0;  // special kind code, 0 for a plain ball
+    int kolor = random_colour;  // a fixed plain colour, or random_colour
+    int specjal = specjal_plain;
 };
 
 struct Round {
@@ -20,7 +25,7 @@ struct Round {
     int kule_reg = 6;
     int bonus = 0;
     std::vector<MapCell> cells;      // every filled cell, row by row, column 1 first
-    std::vector<int> queue_colours;  // colours of slots 150, 151, ...; 0 keeps the random colour
+    std::vector<int> queue_colours;  // colours of slots 150, 151, ..., or random_colour
 };
 
 // The entry of round n, 1..24.

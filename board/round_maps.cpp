@@ -1,10 +1,12 @@
 #include "board/round_maps.hpp"
 
+#include "board/round_catalogue.hpp"
+
 namespace bublarium {
 namespace {
 
-// A queue slot that keeps its random colour.
-constexpr int r = 0;
+// Short for random_colour in the queue colours.
+constexpr int r = random_colour;
 
 }  // namespace
 

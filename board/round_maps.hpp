@@ -15,7 +15,7 @@ struct RoundText {
     int kul_do_opadania;
     int kule_reg;
     int bonus;
-    std::vector<int> queue_colours;  // from slot 150; 0 keeps the random colour
+    std::vector<int> queue_colours;  // from slot 150, or random_colour
     std::string_view map;            // see map_notation.hpp
 };
 

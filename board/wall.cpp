@@ -4,7 +4,9 @@
 
 #include "board/grid.hpp"
 #include "board/round_catalogue.hpp"
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
 
@@ -34,12 +36,12 @@ void build_round(State& s, const Round& round) {
         s.x[slot] = centre.x;
         s.y[slot] = centre.y;
         s.specjal[slot] = cell.specjal;
-        if (cell.kolor != 0) {
+        if (cell.kolor != random_colour) {
             s.kolor[slot] = cell.kolor;
         }
     }
     for (std::size_t m = 0; m < round.queue_colours.size(); ++m) {
-        if (round.queue_colours[m] != 0) {
+        if (round.queue_colours[m] != random_colour) {
             s.kolor[first_loaded_slot + static_cast<int>(m)] = round.queue_colours[m];
         }
     }
@@ -53,10 +55,10 @@ void premark_pairs(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 7);
     for (int i = 1; i < first_loaded_slot; ++i) {
         for (int j = i + 1; j < first_loaded_slot; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.kolor[i] == s.kolor[j] && s.specjal[i] <= 9 &&
-                s.specjal[j] <= 9) {
-                s.parowanie[i] = 2;
-                s.parowanie[j] = 2;
+            if (slot_distance(s, i, j) <= reach && s.x[i] > left_wall_x && s.kolor[i] == s.kolor[j] &&
+                s.specjal[i] <= specjal_last_matchable && s.specjal[j] <= specjal_last_matchable) {
+                s.parowanie[i] = parowanie_paired;
+                s.parowanie[j] = parowanie_paired;
             }
         }
     }
@@ -65,16 +67,23 @@ void premark_pairs(State& s) {
 }  // namespace
 
 void wall(State& s) {
+    bool built = false;
     for (int n = 1; n <= round_count; ++n) {
         if (s.lvl[n]) {
             build_round(s, round_entry(n));
+            built = true;
         }
+    }
+    // With no round selected the board stays empty, and an empty board must not count as won:
+    // the round is over from the start, with neither a win nor a loss to acknowledge.
+    if (!built) {
+        s.koniec_gry = true;
     }
     s.kolor[shot_slot] = s.kolor[first_loaded_slot];
     s.points = 0;
     premark_pairs(s);
     for (int f = 1; f < s.k; ++f) {
-        if (s.y[f] < 300 && s.x[f] > 35) {
+        if (s.y[f] < counted_board_bottom && s.x[f] > board_left) {
             s.points += 1;
         }
     }

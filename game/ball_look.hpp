@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "ground/ball_shape.hpp"
+#include "ground/codes.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -11,17 +12,18 @@ namespace bublarium {
 // Whether slot i's colour and kind have a picture; an invalid pair is reported every frame.
 inline bool has_valid_look(const State& s, int i) {
     switch (s.kolor[i]) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5: {
+        case kolor_green:
+        case kolor_yellow:
+        case kolor_red:
+        case kolor_blue:
+        case kolor_cyan: {
             const int kind = s.specjal[i];
-            return kind == 0 || (kind >= 2 && kind <= 4) || (kind >= 11 && kind <= 15);
+            return kind == specjal_plain || (kind >= specjal_target && kind <= specjal_question) ||
+                   (kind >= specjal_ice && kind <= specjal_universal);
         }
-        case 6:
-        case 7:
-        case 10: return true;
+        case kolor_lost:
+        case kolor_sinking:
+        case kolor_question: return true;
         default: return false;
     }
 }

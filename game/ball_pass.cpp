@@ -5,7 +5,9 @@
 
 #include "game/ball_look.hpp"
 #include "game/host.hpp"
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/frame_counts.hpp"
 #include "ground/state.hpp"
 #include "resolution/pops_and_falls.hpp"
 
@@ -14,16 +16,17 @@ namespace {
 
 // After a long idle time the balls near the predicted landing point shake to hint at it.
 void idle_hint(const State& s, int i, BallShape& shape) {
-    if (s.bezczynny > 270 && i < s.k &&
-        distance(s.pozx[9], s.pozy[9], s.x[i], s.y[i]) <= static_cast<float>(4 * s.r[1])) {
+    if (s.bezczynny > idle_hint_start && i < s.k &&
+        distance(s.pozx[guide_landing_point], s.pozy[guide_landing_point], s.x[i], s.y[i]) <=
+            static_cast<float>(4 * s.r[1])) {
         shape.x = static_cast<float>(s.x[i] + std::sin(20 * s.bezczynny));
         shape.y = static_cast<float>(s.y[i] + std::cos(20 * s.bezczynny));
     }
 }
 
 bool at_rest(const State& s, int i) {
-    return s.parowanie[i] != 3 && s.parowanie[i] != 4 && s.laczenie[i] != 1 && s.laczenie[i] != 2 &&
-           has_valid_look(s, i);
+    return s.parowanie[i] != parowanie_doomed && s.parowanie[i] != parowanie_popping &&
+           s.laczenie[i] != laczenie_falling && s.laczenie[i] != laczenie_sinking && has_valid_look(s, i);
 }
 
 void pass_slot(State& s, Host& host, int i) {
@@ -52,9 +55,9 @@ void pass_slot(State& s, Host& host, int i) {
 void ball_pass(State& s, Host& host) {
     // The loaded ball is shown as the shot, not in its own slot.
     s.kula[s.k] = false;
-    // Idle counts above 300 start the hint cycle again.
-    if (s.bezczynny > 300) {
-        s.bezczynny = 190;
+    // Idle counts past the hint's end start its cycle again.
+    if (s.bezczynny > idle_hint_end) {
+        s.bezczynny = idle_hint_restart;
     }
     // Where nothing is shown, a ball at rest with a valid look changes nothing in the pass.
     const bool shown = host.shows_balls();

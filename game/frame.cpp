@@ -9,8 +9,11 @@
 #include "game/input.hpp"
 #include "game/reset.hpp"
 #include "game/start_round.hpp"
+#include "ground/codes.hpp"
+#include "ground/frame_counts.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
-#include "ground/to_string.hpp"
+#include "ground/window_title.hpp"
 #include "resolution/connectivity.hpp"
 #include "resolution/landing.hpp"
 #include "resolution/round_end.hpp"
@@ -21,9 +24,11 @@
 namespace bublarium {
 namespace {
 
-bool win_waited(const State& s) { return s.koniec_gry && s.wygrana_potwierdzenie && s.bezczynny_wygrana > 120; }
+bool win_waited(const State& s) { return s.koniec_gry && s.wygrana_potwierdzenie && s.bezczynny_wygrana > win_wait; }
 
-bool loss_waited(const State& s) { return s.koniec_gry && s.przegrana_potwierdzenie && s.bezczynny_przegrana > 270; }
+bool loss_waited(const State& s) {
+    return s.koniec_gry && s.przegrana_potwierdzenie && s.bezczynny_przegrana > loss_wait;
+}
 
 void count_idle_frames(State& s) {
     s.bezczynny += 1;
@@ -66,19 +71,24 @@ void scene_pass(State& s, Host& host) {
     host.draw_scene(s);
     if (s.bonus > 0) {
         // The full guide was drawn: no ball shakes for an idle hint.
-        s.pozx[9] = -20;
-        s.pozy[9] = 350;
+        s.pozx[guide_landing_point] = parked_x;
+        s.pozy[guide_landing_point] = off_field_y;
     }
 }
 
 }  // namespace
+
+bool click_leads_on(const State& s) {
+    return s.koniec_gry &&
+           ((s.wygrana && s.bezczynny_wygrana > win_wait) || (s.przegrana && s.bezczynny_przegrana > loss_wait));
+}
 
 bool round_menu_due(const State& s) { return !s.pierwszy && (win_waited(s) || loss_waited(s)); }
 
 void place_cannon(State& s, int window_width) {
     s.szer = window_width;
     s.x[0] = static_cast<float>(s.szer / 2);
-    s.y[0] = static_cast<float>(s.szer - 20);
+    s.y[0] = static_cast<float>(s.szer - cannon_above_bottom);
     s.belka_y = static_cast<float>(s.poz_belki);
 }
 
@@ -97,7 +107,7 @@ void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scan
         wall(s);
     }
     if (s.zmiana_tytulu && !s.koniec_gry) {
-        host.set_title("Bublarium 2020      Runda: " + to_string(s.wyj_e) + "               ->" + to_string(s.points));
+        host.set_title(round_title(s.wyj_e, s.points));
         s.zmiana_tytulu = false;
     }
     if (!s.pause) {

@@ -16,6 +16,9 @@ void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scan
 // Whether this frame would open the round menu after an acknowledged and waited-out win or loss.
 bool round_menu_due(const State& s);
 
+// Whether the round has ended and its wait is over, so that a click now opens the round menu.
+bool click_leads_on(const State& s);
+
 // Start-up of the game state once the window knows its width: the cannon slot and the ceiling.
 void place_cannon(State& s, int window_width);
 

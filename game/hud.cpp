@@ -20,5 +20,6 @@ std::string boom_text(const State& s) { return "Boom: " + to_string(s.hud_kul_do
 const char* const gameover_text = "Koniec Gry\n";
 const char* const win_text = "Wygrana\n";
 const char* const pauza_text = "PAUZA\n";
+const char* const dalej_text = "Kliknij, aby grać dalej";
 
 }  // namespace bublarium

@@ -17,5 +17,7 @@ std::string boom_text(const State& s);
 extern const char* const gameover_text;
 extern const char* const win_text;
 extern const char* const pauza_text;
+// Under a round-end message once a click leads on; UTF-8.
+extern const char* const dalej_text;
 
 }  // namespace bublarium

@@ -2,8 +2,10 @@
 
 #include <ostream>
 
+#include "board/grid.hpp"
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -37,7 +39,7 @@ void handle_key(State& s, Host& host, Key key) {
 // Slots past the arrays (a dump late in a long round) print as blank cells.
 void dump_cells(const State& s, std::ostream& out, int from, int count) {
     for (int j = from; j < from + count; ++j) {
-        if (j <= shot_slot && s.x[j] > 35) {
+        if (j <= shot_slot && s.x[j] > board_left) {
             out << s.parowanie[j] << ' ';
         } else {
             out << "  ";
@@ -49,13 +51,13 @@ void dump_cells(const State& s, std::ostream& out, int from, int count) {
 
 void dump_group_marks(const State& s, std::ostream& out) {
     out << '\n';
-    for (int i = 1; i < s.k; i += 23) {
+    for (int i = 1; i < s.k; i += row_pair_cells) {
         out << "   ";
-        dump_cells(s, out, i, 11);
+        dump_cells(s, out, i, even_row_cells);
         out << "   " << i << '\n';
         out << "  ";
-        dump_cells(s, out, i + 11, 12);
-        out << "   " << i + 11 << '\n';
+        dump_cells(s, out, i + even_row_cells, odd_row_cells);
+        out << "   " << i + even_row_cells << '\n';
     }
 }
 

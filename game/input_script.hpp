@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/frame_input.hpp"
+#include "ground/geometry.hpp"
 
 namespace bublarium {
 
@@ -34,7 +35,8 @@ std::vector<ScriptInput> parse_script(std::istream& in, const std::string& name)
 
 std::vector<ScriptInput> read_script(const std::string& path);
 
-// Hands a script's inputs out frame by frame. Before any input moves it the mouse is at (175, 0).
+// Hands a script's inputs out frame by frame. Before any input moves it the mouse is at the top of the
+// window, over the cannon.
 class ScriptFeed {
 public:
     explicit ScriptFeed(std::vector<ScriptInput> script);
@@ -45,7 +47,7 @@ public:
 private:
     std::vector<ScriptInput> script_;
     std::size_t next_input_ = 0;
-    MousePosition mouse_{175, 0};
+    MousePosition mouse_{cannon_x, 0};
 };
 
 }  // namespace bublarium

@@ -1,18 +1,20 @@
 #include "game/reset.hpp"
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
 
 void reset(State& s) {
     for (int i = 1; i <= shot_slot; ++i) {
-        s.x[i] = -20;
-        s.y[i] = 355;
+        s.x[i] = parked_x;
+        s.y[i] = parked_y;
         s.z[i] = s.r[1];
-        s.parowanie[i] = 0;
-        s.laczenie[i] = 3;
+        s.parowanie[i] = parowanie_unpaired;
+        s.laczenie[i] = laczenie_hanging;
         s.kula[i] = true;
-        s.specjal[i] = 0;
+        s.specjal[i] = specjal_plain;
     }
     s.x[shot_slot] = s.x[0];
     s.y[shot_slot] = s.y[0];

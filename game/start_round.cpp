@@ -3,7 +3,7 @@
 #include "board/wall.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
-#include "ground/window_size.hpp"
+#include "ground/geometry.hpp"
 
 namespace bublarium {
 

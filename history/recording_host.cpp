@@ -1,19 +1,11 @@
 #include "history/recording_host.hpp"
 
-#include <utility>
-
 #include "ground/state.hpp"
 #include "history/round_history.hpp"
 
 namespace bublarium {
 
-RecordingHost::RecordingHost(Host& window, RoundHistory& history, std::string title)
-    : ForwardingHost(window), history_(history), title_(std::move(title)) {}
-
-void RecordingHost::set_title(const std::string& title) {
-    title_ = title;
-    ForwardingHost::set_title(title);
-}
+RecordingHost::RecordingHost(Host& window, RoundHistory& history) : ForwardingHost(window), history_(history) {}
 
 void RecordingHost::main_menu(State& state) {
     const State before = state;

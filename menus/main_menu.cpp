@@ -10,14 +10,11 @@
 namespace bublarium {
 namespace {
 
-constexpr int entry_count = 5;
-constexpr int exit_entry = 5;
-
 struct MainMenu {
     State& s;
     MenuScreen& screen;
     const std::string& progress_path;
-    int menu_wybor = 1;
+    int menu_wybor = entry_play;
     bool legenda = false;
 
     MainMenuEnd to_round_menu() {
@@ -33,19 +30,19 @@ struct MainMenu {
     // Enter on the highlighted entry; nothing while the menu stays open.
     std::optional<MainMenuEnd> enter() {
         switch (menu_wybor) {
-            case 1:
+            case entry_play:
                 if (s.kontynuacja) {
                     s.kontynuacja = false;
                     screen.close_window();
                     return MainMenuEnd::closed;
                 }
                 return to_round_menu();
-            case 2: s.kontynuacja = false; return to_round_menu();
-            case 3:
+            case entry_rounds: s.kontynuacja = false; return to_round_menu();
+            case entry_reset:
                 std::fill(s.wybor_lvl.begin() + 2, s.wybor_lvl.end(), false);
                 s.kontynuacja = false;
                 return to_round_menu();
-            case 4: legenda = true; return std::nullopt;
+            case entry_legend: legenda = true; return std::nullopt;
             default: save_progress(progress_path, s.wybor_lvl); return end_process();
         }
     }
@@ -53,10 +50,10 @@ struct MainMenu {
     std::optional<MainMenuEnd> escape() {
         if (legenda) {
             legenda = false;
-        } else if (menu_wybor == exit_entry) {
+        } else if (menu_wybor == entry_quit) {
             return end_process();
         } else {
-            menu_wybor = exit_entry;
+            menu_wybor = entry_quit;
         }
         return std::nullopt;
     }
@@ -70,7 +67,7 @@ struct MainMenu {
             case MenuKey::Down:
                 menu_wybor += 1;
                 if (menu_wybor > entry_count) {
-                    menu_wybor = 1;
+                    menu_wybor = entry_play;
                 }
                 return std::nullopt;
             case MenuKey::Up:

@@ -2,6 +2,7 @@
 
 #include "menus/main_menu.hpp"
 #include "menus/round_menu.hpp"
+#include "menus/wheel.hpp"
 
 namespace bublarium {
 namespace {
@@ -30,6 +31,7 @@ void switch_menus(State& s, MenuScreen& screen, const std::string& progress_path
     for (; pending_tails > 0; --pending_tails) {
         round_menu_tail(s);
     }
+    keep_selection(s);
 }
 
 }  // namespace

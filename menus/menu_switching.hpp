@@ -8,7 +8,8 @@ namespace bublarium {
 struct State;
 class MenuScreen;
 
-// Both return once the last menu window has closed; the outcome is in the shared state.
+// Both return once the last menu window has closed; the outcome is in the shared state, where
+// `lvl` always selects a round.
 // The main menu's entry 5 and its double Escape end the process through the screen instead.
 void menu_glowne(State& s, MenuScreen& screen, const std::string& progress_path);
 void menu(State& s, MenuScreen& screen, const std::string& progress_path);

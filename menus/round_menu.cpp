@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
@@ -10,9 +11,10 @@
 namespace bublarium {
 namespace {
 
-// `wyj_e` is 25 after round 24 was won, until the wheel selects again: no round to start.
+// `wyj_e` is 25 after round 24 was won, until the wheel selects again: no round to start. A round
+// kept selected by a wheel left while it turned is not at the top until the wheel comes to rest.
 bool startable(const State& s) {
-    return s.wyj_e >= 1 && s.wyj_e <= round_count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e];
+    return s.wyj_e >= 1 && s.wyj_e <= round_count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
 }
 
 void finish_frame(State& s, Wheel& wheel) {
@@ -44,8 +46,7 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& pro
                 case MenuKey::Escape: screen.close_window(); return RoundMenuEnd::main_menu;
                 case MenuKey::Enter:
                     if (startable(s)) {
-                        s.pierwszy = true;
-                        s.zmiana_tytulu = true;
+                        choose_round(s, s.wyj_e);
                         return RoundMenuEnd::left;
                     }
                     break;

@@ -1,5 +1,6 @@
 #include "menus/wheel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bublarium {
@@ -35,6 +36,16 @@ void animate_wheel(State& s) {
     }
 }
 
+namespace {
+
+// The round at the top while `menu_pos` stands on the whole step `position`.
+int round_at_top(const State& s, int position) {
+    const int from_zero = (s.menu_start - position - 1) % round_count;
+    return (from_zero + round_count) % round_count + 1;
+}
+
+}  // namespace
+
 float circle_rotation(const State& s, int n) {
     const float angle = (n + s.menu_pos - s.menu_start + 1) * 15 + 30;
     float rotation = static_cast<float>(std::fmod(angle, 360));
@@ -49,7 +60,7 @@ void select_round(State& s, Wheel& wheel) {
         WheelCircle& circle = wheel.circles[n - 1];
         circle.rotation = circle_rotation(s, n);
         circle.unlocked = s.wybor_lvl[n];
-        circle.top = circle.rotation == 45;
+        circle.top = circle.rotation == top_rotation;
         s.lvl[n] = circle.top;
         if (circle.top) {
             s.wyj_e = n;
@@ -57,6 +68,22 @@ void select_round(State& s, Wheel& wheel) {
             wheel.round = n;
         }
     }
+}
+
+bool wheel_at_rest(const State& s) { return s.menu_pos == std::round(s.menu_pos); }
+
+void keep_selection(State& s) {
+    if (std::any_of(s.lvl.begin() + 1, s.lvl.end(), [](bool top) { return top; })) {
+        return;
+    }
+    if (s.wyj_e > round_count) {
+        // Round 24 was won and the wheel turned before it selected again: 24 was at the top last.
+        s.wyj_e = round_count;
+    } else if (s.wyj_e < 1) {
+        // The wheel turned in its very first frame: the round at its starting step was at the top.
+        s.wyj_e = round_at_top(s, 0);
+    }
+    s.lvl[s.wyj_e] = true;
 }
 
 }  // namespace bublarium

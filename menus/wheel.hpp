@@ -8,6 +8,9 @@
 
 namespace bublarium {
 
+// A circle at this rotation stands straight above the wheel's centre: its round is the chosen one.
+constexpr int top_rotation = 45;
+
 // One small circle as the selection update left it.
 struct WheelCircle {
     float rotation = 0;  // degrees, in [0, 360)
@@ -32,5 +35,10 @@ void animate_wheel(State& s);
 float circle_rotation(const State& s, int n);
 // Rewrites `lvl` for the round at the top and, when there is one, `wyj_e` and the text.
 void select_round(State& s, Wheel& wheel);
+// Whether `menu_pos` stands on a whole step, where one round is at the top.
+bool wheel_at_rest(const State& s);
+// A wheel left while it turns has no round at the top; the round most recently there stays
+// selected instead, so that no round is ever built from an empty selection.
+void keep_selection(State& s);
 
 }  // namespace bublarium

@@ -4,18 +4,20 @@
 #include <array>
 
 #include "board/neighbour_grid.hpp"
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
 namespace {
 
 bool matchable_pair(const State& s, int a, int b) {
-    return s.kolor[a] == s.kolor[b] && s.specjal[a] <= 9 && s.specjal[b] <= 9;
+    return s.kolor[a] == s.kolor[b] && s.specjal[a] <= specjal_last_matchable && s.specjal[b] <= specjal_last_matchable;
 }
 
 // Balls converted in this landing carry negative kinds and may not join a group yet.
-bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= 9; }
+bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= specjal_last_matchable; }
 
 }  // namespace
 
@@ -33,11 +35,11 @@ void mark_refresh(State& s) {
         // clears the mark of i again, so only the latest pair of i keeps it. Runs of such
         // slots between the touching ones act once.
         const auto clear_i = [&s, i] {
-            if (s.parowanie[i] <= 3) {
-                s.parowanie[i] = 0;
+            if (s.parowanie[i] <= parowanie_doomed) {
+                s.parowanie[i] = parowanie_unpaired;
             }
         };
-        if (!(s.x[i] > 30)) {
+        if (!(s.x[i] > left_wall_x)) {
             // Off the board every pair of i fails (parked slots pile up in one place: no lookup).
             if (i < s.k - 1) {
                 clear_i();
@@ -57,10 +59,10 @@ void mark_refresh(State& s) {
             if (j > previous + 1) {
                 clear_i();
             }
-            if (s.parowanie[i] <= 2 && s.parowanie[j] <= 2) {
+            if (s.parowanie[i] <= parowanie_paired && s.parowanie[j] <= parowanie_paired) {
                 if (matchable_pair(s, i, j)) {
-                    s.parowanie[i] = 2;
-                    s.parowanie[j] = 2;
+                    s.parowanie[i] = parowanie_paired;
+                    s.parowanie[j] = parowanie_paired;
                 }
             } else {
                 clear_i();
@@ -76,23 +78,25 @@ void mark_refresh(State& s) {
 void landing_repair(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     NeighbourGrid grid;
-    grid.build_where(s, s.k, [&s](int v) { return s.parowanie[v] <= 3 && s.specjal[v] <= 9; });
-    // Marks only ever become 2 here and every test of a pair stays as it was, so the order of the
-    // pairs does not matter, and only a pair with a member not yet at 2 can change: visiting the
-    // neighbours of each such ball finds them all.
+    grid.build_where(
+        s, s.k, [&s](int v) { return s.parowanie[v] <= parowanie_doomed && s.specjal[v] <= specjal_last_matchable; });
+    // Marks only ever become paired here and every test of a pair stays as it was, so the order of
+    // the pairs does not matter, and only a pair with a member not yet paired can change: visiting
+    // the neighbours of each such ball finds them all.
+    // The lower ball of a pair lies right of the wall line, so a ball further left than the reach
+    // (and a pixel for any rounding) has no partner: parked slots pile up there, with no lookup.
+    const float beyond_reach = left_wall_x - reach - 1;
     for (int u = 1; u < s.k; ++u) {
-        // The lower ball of a pair lies right of x 30, so a ball left of x -4 has no partner in reach
-        // (parked slots pile up there: no lookup).
-        if (s.parowanie[u] == 2 || s.parowanie[u] > 3 || s.x[u] < -4) {
+        if (s.parowanie[u] == parowanie_paired || s.parowanie[u] > parowanie_doomed || s.x[u] < beyond_reach) {
             continue;
         }
         grid.for_each_near(s.x[u], s.y[u], reach, [&](int v) {
             const int m = std::min(u, v);
             const int n = std::max(u, v);
-            if (m != n && s.x[m] > 30 && s.y[m] > 0 && s.parowanie[n] <= 3 && s.parowanie[m] <= 3 &&
-                matchable_pair(s, m, n) && slot_distance(s, m, n) <= reach) {
-                s.parowanie[m] = 2;
-                s.parowanie[n] = 2;
+            if (m != n && s.x[m] > left_wall_x && s.y[m] > 0 && s.parowanie[n] <= parowanie_doomed &&
+                s.parowanie[m] <= parowanie_doomed && matchable_pair(s, m, n) && slot_distance(s, m, n) <= reach) {
+                s.parowanie[m] = parowanie_paired;
+                s.parowanie[n] = parowanie_paired;
             }
         });
     }
@@ -103,22 +107,22 @@ void group_test(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     for (int pass = 0; pass < 2; ++pass) {
         for (int p = 1; p < k; ++p) {
-            if (slot_distance(s, k, p) <= reach && s.x[p] > 35 && s.kolor[p] == s.kolor[k] && groupable(s, p) &&
-                s.parowanie[p] <= 3) {
-                if (s.parowanie[p] >= 2) {
-                    s.parowanie[k] = 3;
-                    s.parowanie[p] = 3;
-                } else if (s.parowanie[k] <= 1) {
-                    s.parowanie[k] = 2;
-                    s.parowanie[p] = 2;
+            if (slot_distance(s, k, p) <= reach && s.x[p] > board_left && s.kolor[p] == s.kolor[k] && groupable(s, p) &&
+                s.parowanie[p] <= parowanie_doomed) {
+                if (s.parowanie[p] >= parowanie_paired) {
+                    s.parowanie[k] = parowanie_doomed;
+                    s.parowanie[p] = parowanie_doomed;
+                } else if (s.parowanie[k] < parowanie_paired) {
+                    s.parowanie[k] = parowanie_paired;
+                    s.parowanie[p] = parowanie_paired;
                 } else {
-                    s.parowanie[k] = 3;
-                    s.parowanie[p] = 3;
+                    s.parowanie[k] = parowanie_doomed;
+                    s.parowanie[p] = parowanie_doomed;
                 }
             }
         }
         // Only a doomed new ball gets the second pass, which dooms its remaining partners.
-        if (s.parowanie[k] <= 2) {
+        if (s.parowanie[k] <= parowanie_paired) {
             return;
         }
     }
@@ -128,8 +132,9 @@ void group_flood(State& s) {
     const float reach = static_cast<float>(2 * (s.r[1] + 5));
     // A ball already doomed or popping never becomes a target again.
     NeighbourGrid grid;
-    grid.build_where(s, s.k,
-                     [&s](int p) { return s.parowanie[p] <= 2 && groupable(s, p) && s.x[p] > 0 && s.y[p] > 0; });
+    grid.build_where(s, s.k, [&s](int p) {
+        return s.parowanie[p] <= parowanie_paired && groupable(s, p) && s.x[p] > 0 && s.y[p] > 0;
+    });
     // The pass count is part of the rules: a longer chain of one colour stays unreached.
     // A ball doomed after its own turn in a pass spreads only in the next one; when every ball
     // doomed in a pass had its turn later in it, the next pass has nothing left to do.
@@ -140,14 +145,14 @@ void group_flood(State& s) {
         doomed_behind = false;
         // Sources in slot order: a ball doomed earlier in the pass spreads later in it when its slot is higher.
         for (int m = 1; m < s.k; ++m) {
-            if (s.parowanie[m] != 3 || spread[m]) {
+            if (s.parowanie[m] != parowanie_doomed || spread[m]) {
                 continue;
             }
             spread[m] = true;
             grid.for_each_near(s.x[m], s.y[m], reach, [&](int p) {
-                if (p != m && s.parowanie[p] <= 2 && s.kolor[p] == s.kolor[m] && groupable(s, p) && s.x[p] > 0 &&
-                    s.y[p] > 0 && slot_distance(s, m, p) <= reach) {
-                    s.parowanie[p] = 3;
+                if (p != m && s.parowanie[p] <= parowanie_paired && s.kolor[p] == s.kolor[m] && groupable(s, p) &&
+                    s.x[p] > 0 && s.y[p] > 0 && slot_distance(s, m, p) <= reach) {
+                    s.parowanie[p] = parowanie_doomed;
                     doomed_behind = doomed_behind || p < m;
                 }
             });

@@ -4,6 +4,7 @@
 
 #include "board/cell_snap.hpp"
 #include "ground/board_scans.hpp"
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
 #include "ground/state.hpp"
 #include "resolution/group_marking.hpp"
@@ -18,10 +19,10 @@ int land(State& s, const BoardScans& scans, int i) {
     const int k = s.k;
     s.score += 10;
     s.kolor[k] = s.kolor[shot_slot];
-    if (s.kolor[shot_slot] == 10) {
+    if (s.kolor[shot_slot] == kolor_question) {
         // A question shot takes the colour of the ball it touched, before the reference may move.
         s.kolor[k] = s.kolor[i];
-        s.specjal[shot_slot] = 0;
+        s.specjal[shot_slot] = specjal_plain;
     }
     s.kolor[shot_slot] = s.kolor[k + 1];
     s.aktualizacja_parowania = true;
@@ -50,7 +51,7 @@ bool landing_scan(State& s, const BoardScans& scans) {
     const float contact = static_cast<float>(2 * (s.r[1] - 3));
     // A landing does not stop the scan: it goes on after the reference ball with the reset shot.
     for (int i = 1; i < s.k; ++i) {
-        if (slot_distance(s, shot_slot, i) <= contact && s.laczenie[i] >= 2) {
+        if (slot_distance(s, shot_slot, i) <= contact && s.laczenie[i] >= laczenie_sinking) {
             i = land(s, scans, i);
         }
     }

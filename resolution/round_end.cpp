@@ -2,10 +2,12 @@
 
 #include <ostream>
 
+#include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
-#include "ground/to_string.hpp"
+#include "ground/window_title.hpp"
 
 namespace bublarium {
 namespace {
@@ -15,9 +17,9 @@ bool count_hanging(State& s, std::ostream& console) {
     s.points = 0;
     bool past_line = false;
     for (int z = 1; z < s.k; ++z) {
-        if (s.laczenie[z] == 3 && s.x[z] > 35) {
+        if (s.laczenie[z] == laczenie_hanging && s.x[z] > board_left) {
             s.points += 1;
-            past_line = past_line || s.y[z] > 272;
+            past_line = past_line || s.y[z] > loss_line_y;
             if (s.kolor[z] > s.liczba_kolorow) {
                 s.liczba_kolorow = s.kolor[z];
                 console << s.liczba_kolorow;
@@ -36,14 +38,14 @@ std::string win(State& s) {
     s.koniec_gry = true;
     s.wygrana = true;
     s.kula[shot_slot] = false;
-    return "Bublarium 2020      Runda: " + to_string(s.wyj_e - 1) + "                 ->0";
+    return won_round_title(s.wyj_e - 1);
 }
 
 // Redraws the colour of `slot` until it occurs among the hanging balls.
 void keep_colour_on_board(State& s, int slot, bool& found) {
     do {
         for (int z = 1; z < s.k; ++z) {
-            if (s.laczenie[z] == 3 && s.kolor[z] == s.kolor[slot]) {
+            if (s.laczenie[z] == laczenie_hanging && s.kolor[z] == s.kolor[slot]) {
                 found = true;
                 break;
             }
@@ -59,9 +61,9 @@ void sink_board(State& s) {
     s.koniec_gry = true;
     s.przegrana = true;
     for (int h = 1; h < s.k; ++h) {
-        if (s.laczenie[h] == 3) {
-            s.laczenie[h] = 2;
-            s.kolor[h] = 6;
+        if (s.laczenie[h] == laczenie_hanging) {
+            s.laczenie[h] = laczenie_sinking;
+            s.kolor[h] = kolor_lost;
         }
     }
 }
@@ -93,8 +95,8 @@ std::string round_end(State& s, std::ostream& console) {
     }
     keep_colour_on_board(s, s.k + 1, s.losowanie_k);
     keep_colour_on_board(s, shot_slot, s.losowanie);
-    s.x[s.k + 1] = 13;
-    s.y[s.k + 1] = 330;
+    s.x[s.k + 1] = next_ball_x;
+    s.y[s.k + 1] = cannon_y;
     loss_test(s, past_line);
     return title;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -23,11 +24,11 @@ float aim_angle(const State& s, int mouse_x, int mouse_y) {
     if (mposx <= 0) {
         stan += 180;
     }
-    if (stan < 25) {
-        stan = 25;
+    if (stan < lowest_aim_right) {
+        stan = lowest_aim_right;
     }
-    if (stan > 155) {
-        stan = 155;
+    if (stan > lowest_aim_left) {
+        stan = lowest_aim_left;
     }
     return stan;
 }

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 
 namespace bublarium {
 
@@ -11,10 +13,12 @@ BallSearch::BallSearch(const State& s)
       contact_(static_cast<float>(2 * (s.r[1] - 3))),
       top_(std::numeric_limits<float>::max()),
       bottom_(std::numeric_limits<float>::lowest()) {
+    // The probe moves less than the shot speed sideways in a step, so it turns at the left wall
+    // before its centre passes this far; balls further left than the contact distance beyond that
+    // (parked slots, the next ball) are always out of reach.
+    const int leftmost_probe = left_bounce_x - static_cast<int>(s.s);
     for (int i = 1; i < s.k; ++i) {
-        // The probe turns at the side walls before its centre passes x 34.5, so balls left of
-        // x 16 (parked slots, the next ball) are always more than 18 pixels away.
-        if (s.laczenie[i] > 1 && s.x[i] > 16) {
+        if (s.laczenie[i] > laczenie_falling && s.x[i] > leftmost_probe - contact_) {
             touchable_[count_++] = i;
             top_ = std::min(top_, s.y[i]);
             bottom_ = std::max(bottom_, s.y[i]);

@@ -1,5 +1,7 @@
 #include "shooting/flight.hpp"
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "shooting/shot_velocity.hpp"
 
@@ -20,10 +22,10 @@ void launch(State& s) {
 // A shot that met no ball retires its slot and loads the next ball.
 void lose_shot(State& s) {
     shot_to_rest(s);
-    s.x[s.k] = -20;
-    s.y[s.k] = 350;
-    s.laczenie[s.k] = 5;
-    s.specjal[shot_slot] = 0;
+    s.x[s.k] = parked_x;
+    s.y[s.k] = off_field_y;
+    s.laczenie[s.k] = laczenie_retired;
+    s.specjal[shot_slot] = specjal_plain;
     s.kolor[shot_slot] = s.kolor[s.k + 1];
     s.k += 1;
     s.przenikanie = false;
@@ -36,8 +38,8 @@ void shot_to_rest(State& s) {
     s.kolizja = true;
     s.ruchx = 0;
     s.ruchy = 0;
-    s.x[shot_slot] = 175;
-    s.y[shot_slot] = 330;
+    s.x[shot_slot] = cannon_x;
+    s.y[shot_slot] = cannon_y;
 }
 
 void shot_flight(State& s) {
@@ -46,13 +48,13 @@ void shot_flight(State& s) {
     if (s.ruch && s.kolizja && !s.animacja) {
         launch(s);
     }
-    if (s.x[shot_slot] <= 40 || s.x[shot_slot] >= 310) {
+    if (s.x[shot_slot] <= left_bounce_x || s.x[shot_slot] >= right_bounce_x) {
         s.ruchx = -s.ruchx;
     }
     if (s.y[shot_slot] <= s.r[1] + s.poz_belki + 5 && !s.przenikanie) {
         s.ruchy = -s.ruchy;
     }
-    if (s.y[shot_slot] > 330 || s.y[shot_slot] <= 0) {
+    if (s.y[shot_slot] > cannon_y || s.y[shot_slot] <= 0) {
         lose_shot(s);
     }
 }

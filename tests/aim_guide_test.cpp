@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -16,29 +18,29 @@ void trace(State& s, int mouse_x, int mouse_y) {
 
 State board_with_far_ball() {
     State s = empty_board();
-    place(s, 0, 1, 1);  // (55, 24): out of every path below
+    place(s, 0, 1, kolor_green);  // (55, 24): out of every path below
     return s;
 }
 
 void expect_hidden_markers(const State& s, int from) {
     for (int n = from; n <= 5; ++n) {
-        EXPECT_EQ(s.pozycjax[n], -50) << "marker " << n;
-        EXPECT_EQ(s.pozycjay[n], -50) << "marker " << n;
+        EXPECT_EQ(s.pozycjax[n], hidden_marker) << "marker " << n;
+        EXPECT_EQ(s.pozycjay[n], hidden_marker) << "marker " << n;
     }
 }
 
 TEST(AimGuide, StraightUpBouncesOnceOffTheCeiling) {
     State s = board_with_far_ball();
-    trace(s, 175, 100);
+    trace(s, cannon_x, 100);
     EXPECT_EQ(s.c, 2) << "the bottom point is the final path point";
-    EXPECT_EQ(s.pozycjax[1], 175);
+    EXPECT_EQ(s.pozycjax[1], cannon_x);
     EXPECT_EQ(s.pozycjay[1], s.poz_belki + 6);
     EXPECT_EQ(s.rotacja[1], 90);
     EXPECT_LE(s.pozy[1], 24.0f);
-    EXPECT_GT(s.pozy[2], 331.0f);
+    EXPECT_GT(s.pozy[2], guide_bottom_y);
     expect_hidden_markers(s, 2);
-    EXPECT_EQ(s.pozx[9], 0.0f) << "no ball met: the landing point stays";
-    EXPECT_EQ(s.pozy[9], 0.0f);
+    EXPECT_EQ(s.pozx[guide_landing_point], 0.0f) << "no ball met: the landing point stays";
+    EXPECT_EQ(s.pozy[guide_landing_point], 0.0f);
 }
 
 TEST(AimGuide, ShallowAimBouncesBetweenTheWalls) {
@@ -47,10 +49,10 @@ TEST(AimGuide, ShallowAimBouncesBetweenTheWalls) {
         int rotation;
     };
     // Right wall, left wall, ceiling, then back down between the walls.
-    const Marker expected[] = {{320, 180}, {30, 0}, {-1, 90}, {320, 180}, {30, 0}};
+    const Marker expected[] = {{right_wall_x, 180}, {left_wall_x, 0}, {-1, 90}, {right_wall_x, 180}, {left_wall_x, 0}};
     State s = board_with_far_ball();
-    trace(s, 349, 330);
-    ASSERT_EQ(s.stan, 25.0f);
+    trace(s, window_size - 1, cannon_y);
+    ASSERT_EQ(s.stan, lowest_aim_right);
     EXPECT_EQ(s.c, 7) << "six bounces, then the bottom point";
     for (int n = 1; n <= 5; ++n) {
         const Marker& m = expected[n - 1];
@@ -70,10 +72,10 @@ TEST(AimGuide, ShallowAimBouncesBetweenTheWalls) {
 TEST(AimGuide, EightWallBouncesEndTheTrace) {
     State s = board_with_far_ball();
     s.poz_belki = -3000;  // a ceiling out of reach, so that the path only meets the walls
-    trace(s, 349, 330);
+    trace(s, window_size - 1, cannon_y);
     EXPECT_EQ(s.c, 9);
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(s.pozycjax[n], n % 2 == 1 ? 320 : 30) << "marker " << n;
+        EXPECT_EQ(s.pozycjax[n], n % 2 == 1 ? right_wall_x : left_wall_x) << "marker " << n;
         EXPECT_EQ(s.rotacja[n], n % 2 == 1 ? 180 : 0) << "marker " << n;
     }
     EXPECT_LT(s.pozy[8], s.pozy[7]);
@@ -86,19 +88,19 @@ TEST(AimGuide, TraceNeverWritesPastItsLastPoint) {
     // With this ceiling the eighth wall bounce of a 25-degree path, at (39.05, -620.89), is also a
     // ceiling bounce; the ball lies 17 pixels above it and was out of reach a step earlier.
     s.poz_belki = -637;
-    const int ball = place(s, 0, 11, 2);
+    const int ball = place(s, 0, 11, kolor_yellow);
     s.x[ball] = 39.0538f;
     s.y[ball] = -637.9f;
-    trace(s, 349, 330);
+    trace(s, window_size - 1, cannon_y);
     EXPECT_EQ(s.c, 10);
     EXPECT_EQ(s.rotacja[8], 0) << "left wall";
     EXPECT_EQ(s.rotacja[9], 90) << "ceiling";
     EXPECT_EQ(s.pozycjay[9], s.poz_belki + 6);
-    EXPECT_EQ(s.pozx[9], s.pozx[8]) << "point 9 is the bounce, not a landing";
-    EXPECT_EQ(s.pozy[9], s.pozy[8]);
-    EXPECT_EQ(s.pozy[0], s.pozy[9]) << "the probe is intact";
+    EXPECT_EQ(s.pozx[guide_landing_point], s.pozx[8]) << "point 9 is the bounce, not a landing";
+    EXPECT_EQ(s.pozy[guide_landing_point], s.pozy[8]);
+    EXPECT_EQ(s.pozy[0], s.pozy[guide_landing_point]) << "the probe is intact";
     EXPECT_EQ(s.pozycjax[0], 0);
-    EXPECT_EQ(s.zderzenie_x, s.pozx[9]);
+    EXPECT_EQ(s.zderzenie_x, s.pozx[guide_landing_point]);
 }
 
 struct SideHit {
@@ -119,14 +121,14 @@ const SideHit side_hits[] = {
 TEST(AimGuide, SideHitsBesideTheWallsPredictTheRowBelow) {
     for (const SideHit& h : side_hits) {
         State s = board_with_far_ball();
-        const int ball = place(s, h.row, h.column, 1);
+        const int ball = place(s, h.row, h.column, kolor_green);
         trace(s, h.mouse.x, h.mouse.y);
         EXPECT_NEAR(s.pozy[0], s.y[ball], 4.8f) << h.name;
-        EXPECT_EQ(s.pozx[9], h.predicted.x) << h.name;
-        EXPECT_FLOAT_EQ(s.pozy[9], h.predicted.y) << h.name;
-        EXPECT_EQ(s.pozx[9], s.pozx[s.c]) << "the landing point is the final path point";
-        EXPECT_EQ(s.zderzenie_x, s.pozx[9]);
-        EXPECT_EQ(s.zderzenie_y, s.pozy[9]);
+        EXPECT_EQ(s.pozx[guide_landing_point], h.predicted.x) << h.name;
+        EXPECT_FLOAT_EQ(s.pozy[guide_landing_point], h.predicted.y) << h.name;
+        EXPECT_EQ(s.pozx[guide_landing_point], s.pozx[s.c]) << "the landing point is the final path point";
+        EXPECT_EQ(s.zderzenie_x, s.pozx[guide_landing_point]);
+        EXPECT_EQ(s.zderzenie_y, s.pozy[guide_landing_point]);
     }
 }
 
@@ -151,63 +153,63 @@ TEST(AimGuide, PredictionClimbsRows) {
     };
     for (const Case& c : cases) {
         State s = board_with_far_ball();
-        place(s, 2, 4, 1);  // (127, 65.568)
+        place(s, 2, 4, kolor_green);  // (127, 65.568)
         if (c.row_1) {
-            s.laczenie[place(s, 1, 5, 2)] = 1;  // (139, 44.784)
+            s.laczenie[place(s, 1, 5, kolor_yellow)] = laczenie_falling;  // (139, 44.784)
         }
         if (c.row_0_slot != 0) {
             const CellCentre above = cell_centre(0, 4, 12);  // (127, 24)
             s.x[c.row_0_slot] = above.x;
             s.y[c.row_0_slot] = above.y;
-            s.laczenie[c.row_0_slot] = 1;
+            s.laczenie[c.row_0_slot] = laczenie_falling;
             s.k = std::max(s.k, c.row_0_slot + 1);
         }
         trace(s, 140, 20);
         EXPECT_EQ(s.rotacja[1], 90) << c.name;
         EXPECT_EQ(s.c, 2) << c.name;
         EXPECT_LE(s.pozy[0], 65.568f - 4.8f) << c.name;
-        EXPECT_EQ(s.pozx[9], c.predicted.x) << c.name;
-        EXPECT_FLOAT_EQ(s.pozy[9], c.predicted.y) << c.name;
+        EXPECT_EQ(s.pozx[guide_landing_point], c.predicted.x) << c.name;
+        EXPECT_FLOAT_EQ(s.pozy[guide_landing_point], c.predicted.y) << c.name;
     }
 }
 
 TEST(AimGuide, FullGuideTakesTheLandingPointOffTheFieldAfterTheScene) {
     for (const int bonus : {0, 3}) {
         State s = board_with_far_ball();
-        place(s, 0, 6, 1);  // (175, 24), straight over the cannon
+        place(s, 0, 6, kolor_green);  // (175, 24), straight over the cannon
         s.bonus = bonus;
         FakeHost host;
-        host.mouse_at = {175, 100};
+        host.mouse_at = {cannon_x, 100};
         frame(s, host);
         const CellCentre landing = cell_centre(1, 7, 12);
         EXPECT_EQ(s.zderzenie_x, landing.x) << bonus;
         EXPECT_FLOAT_EQ(s.zderzenie_y, landing.y) << bonus;
         if (bonus > 0) {
-            EXPECT_EQ(s.pozx[9], -20.0f);
-            EXPECT_EQ(s.pozy[9], 350.0f);
+            EXPECT_EQ(s.pozx[guide_landing_point], parked_x);
+            EXPECT_EQ(s.pozy[guide_landing_point], off_field_y);
         } else {
-            EXPECT_EQ(s.pozx[9], landing.x);
-            EXPECT_FLOAT_EQ(s.pozy[9], landing.y);
+            EXPECT_EQ(s.pozx[guide_landing_point], landing.x);
+            EXPECT_FLOAT_EQ(s.pozy[guide_landing_point], landing.y);
         }
 
         // An aim that meets nothing leaves the marker where the point was left.
-        host.mouse_at = {349, 330};
+        host.mouse_at = {window_size - 1, cannon_y};
         frame(s, host);
-        EXPECT_EQ(s.zderzenie_x, bonus > 0 ? -20.0f : landing.x) << bonus;
+        EXPECT_EQ(s.zderzenie_x, bonus > 0 ? parked_x : landing.x) << bonus;
     }
 }
 
 TEST(AimGuide, StandsStillWhilePaused) {
     State s = board_with_far_ball();
-    place(s, 0, 6, 1);
+    place(s, 0, 6, kolor_green);
     FakeHost host;
-    host.mouse_at = {349, 330};
+    host.mouse_at = {window_size - 1, cannon_y};
     frame(s, host);
     const State before = s;
     host.key(Key::P);
     frame(s, host);  // the pause starts at the end of this frame
     const State paused = s;
-    host.mouse_at = {175, 100};
+    host.mouse_at = {cannon_x, 100};
     frame(s, host);
     frame(s, host);
     EXPECT_EQ(s.c, paused.c);

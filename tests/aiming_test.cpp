@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -14,20 +16,20 @@ struct AimCase {
 // The cannon sits at (175, 330). Angles that are not clamped are the exact floats of the game's
 // arithmetic: the arc tangent and the product with 180 in single precision, the division by pi in double.
 const AimCase aim_cases[] = {
-    {"on the cannon", {175, 330}, 25},
-    {"level to the right", {349, 330}, 25},
-    {"level to the left", {0, 330}, 155},
-    {"below to the right", {300, 349}, 25},
-    {"below to the left", {40, 349}, 155},
-    {"left of the window, below", {-100, 400}, 155},
-    {"straight above at height 100", {175, 230}, 0x1.67c554p+6f},  // 89.9427032
-    {"up and to the left", {0, 170}, 0x1.1320a8p+7f},              // 137.563782; all-double gives 137.563766
+    {"on the cannon", {cannon_x, cannon_y}, lowest_aim_right},
+    {"level to the right", {window_size - 1, cannon_y}, lowest_aim_right},
+    {"level to the left", {0, cannon_y}, lowest_aim_left},
+    {"below to the right", {300, 349}, lowest_aim_right},
+    {"below to the left", {40, 349}, lowest_aim_left},
+    {"left of the window, below", {-100, 400}, lowest_aim_left},
+    {"straight above at height 100", {cannon_x, cannon_y - 100}, 0x1.67c554p+6f},  // 89.9427032
+    {"up and to the left", {0, 170}, 0x1.1320a8p+7f},  // 137.563782; all-double gives 137.563766
 };
 
 TEST(Aiming, AngleFollowsTheMouseWithinItsLimits) {
     for (const AimCase& c : aim_cases) {
         State s = empty_board();
-        place(s, 0, 1, 1);
+        place(s, 0, 1, kolor_green);
         FakeHost host;
         host.mouse_at = c.mouse;
         frame(s, host);
@@ -37,9 +39,9 @@ TEST(Aiming, AngleFollowsTheMouseWithinItsLimits) {
 
 TEST(Aiming, StraightAboveStaysJustUnderNinetyDegrees) {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     FakeHost host;
-    host.mouse_at = {175, 230};
+    host.mouse_at = {cannon_x, cannon_y - 100};
     frame(s, host);
     EXPECT_LT(s.stan, 90.0f);
     EXPECT_NEAR(s.stan, 89.94f, 0.005f);
@@ -47,7 +49,7 @@ TEST(Aiming, StraightAboveStaysJustUnderNinetyDegrees) {
 
 TEST(Aiming, PauseKeepsTheAngle) {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     FakeHost host;
     host.mouse_at = {0, 170};
     frame(s, host);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ground/codes.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -30,8 +31,9 @@ struct ColourLook {
 };
 
 const ColourLook colour_looks[] = {
-    {1, Picture::Kula1, Tint::Green}, {2, Picture::Kula2, Tint::Yellow}, {3, Picture::Kula3, Tint::Red},
-    {4, Picture::Kula4, Tint::Blue},  {5, Picture::Kula5, Tint::Cyan},
+    {kolor_green, Picture::Kula1, Tint::Green}, {kolor_yellow, Picture::Kula2, Tint::Yellow},
+    {kolor_red, Picture::Kula3, Tint::Red},     {kolor_blue, Picture::Kula4, Tint::Blue},
+    {kolor_cyan, Picture::Kula5, Tint::Cyan},
 };
 
 struct KindLook {
@@ -41,9 +43,15 @@ struct KindLook {
 };
 
 const KindLook kind_looks[] = {
-    {0, Picture::None, false},   {2, Picture::Target, true},  {3, Picture::Przenikanie, true},
-    {4, Picture::Pytanie, true}, {11, Picture::Lod, false},   {12, Picture::Jajo1, false},
-    {13, Picture::Jajo2, false}, {14, Picture::Spanie, true}, {15, Picture::Uniwersal, false},
+    {specjal_plain, Picture::None, false},
+    {specjal_target, Picture::Target, true},
+    {specjal_pass_through, Picture::Przenikanie, true},
+    {specjal_question, Picture::Pytanie, true},
+    {specjal_ice, Picture::Lod, false},
+    {specjal_egg_one_hit, Picture::Jajo1, false},
+    {specjal_egg_two_hits, Picture::Jajo2, false},
+    {specjal_sleeping, Picture::Spanie, true},
+    {specjal_universal, Picture::Uniwersal, false},
 };
 
 TEST(BallLook, PlainColoursByKind) {
@@ -65,9 +73,10 @@ TEST(BallLook, SpecialColoursIgnoreTheKind) {
         int kolor;
         Picture picture;
     };
-    const Case cases[] = {{6, Picture::Kula6}, {7, Picture::Kula7}, {10, Picture::Pytanie}};
+    const Case cases[] = {
+        {kolor_lost, Picture::Kula6}, {kolor_sinking, Picture::Kula7}, {kolor_question, Picture::Pytanie}};
     for (const Case& c : cases) {
-        for (const int specjal : {0, 2, 11, 14, 1, 99}) {
+        for (const int specjal : {specjal_plain, specjal_target, specjal_ice, specjal_sleeping, 1, 99}) {
             std::string console;
             const BallShape shape = look_of(c.kolor, specjal, &console);
             EXPECT_EQ(shape.picture, c.picture) << "kolor " << c.kolor << " specjal " << specjal;
@@ -80,7 +89,7 @@ TEST(BallLook, SpecialColoursIgnoreTheKind) {
 TEST(BallLook, InvalidKindIsAWhiteBallAndNamesItsSlot) {
     for (const int specjal : {1, 5, 9, 10, -11, 16}) {
         std::string console;
-        const BallShape shape = look_of(3, specjal, &console);
+        const BallShape shape = look_of(kolor_red, specjal, &console);
         EXPECT_EQ(shape.picture, Picture::None) << specjal;
         EXPECT_EQ(shape.tint, Tint::White);
         EXPECT_EQ(console, "zly specjal5\n") << specjal;
@@ -90,7 +99,7 @@ TEST(BallLook, InvalidKindIsAWhiteBallAndNamesItsSlot) {
 TEST(BallLook, InvalidColourIsAWhiteBallWithABareMessage) {
     for (const int kolor : {0, 8, 9, 11, -1}) {
         std::string console;
-        const BallShape shape = look_of(kolor, 0, &console);
+        const BallShape shape = look_of(kolor, specjal_plain, &console);
         EXPECT_EQ(shape.picture, Picture::None) << kolor;
         EXPECT_EQ(shape.tint, Tint::White);
         EXPECT_EQ(console, "zly kolor") << kolor;
@@ -99,8 +108,8 @@ TEST(BallLook, InvalidColourIsAWhiteBallWithABareMessage) {
 
 TEST(BallLook, InvalidCodesAreReportedEveryFrameAlsoForHiddenSlots) {
     State s = empty_board();
-    place(s, 0, 1, 1);
-    const int popped = place(s, 0, 4, 2, 7);
+    place(s, 0, 1, kolor_green);
+    const int popped = place(s, 0, 4, kolor_yellow, 7);
     s.kula[popped] = false;
     s.kolor[23] = 0;  // a parked slot
     s.pause = true;
@@ -114,7 +123,7 @@ TEST(BallLook, InvalidCodesAreReportedEveryFrameAlsoForHiddenSlots) {
 TEST(BallLook, OnlyThePassThroughShotHasAnOutline) {
     for (const bool przenikanie : {false, true}) {
         State s = empty_board();
-        place(s, 0, 1, 1, 3);
+        place(s, 0, 1, kolor_green, specjal_pass_through);
         s.przenikanie = przenikanie;
         FakeHost host;
         frame(s, host);

@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "ground/codes.hpp"
+#include "ground/frame_counts.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -15,7 +18,7 @@ float offset(const BallShape& shape, const State& s, int slot) {
 
 TEST(BallPass, ShotFirstThenNextBallThenBoardFromTheTop) {
     State s = empty_board();
-    place(s, 0, 6, 1);
+    place(s, 0, 6, kolor_green);
     s.k = 152;
     FakeHost host;
     frame(s, host);
@@ -34,8 +37,8 @@ TEST(BallPass, ShotFirstThenNextBallThenBoardFromTheTop) {
 
 TEST(BallPass, HiddenSlotsAreNotDrawn) {
     State s = empty_board();
-    const int shown = place(s, 0, 6, 1);
-    const int hidden = place(s, 0, 7, 1);
+    const int shown = place(s, 0, 6, kolor_green);
+    const int hidden = place(s, 0, 7, kolor_green);
     s.kula[hidden] = false;
     FakeHost host;
     frame(s, host);
@@ -51,21 +54,21 @@ TEST(BallPass, IdleHintShakesBoardBallsNearTheLandingPoint) {
         int after;
     };
     const Case cases[] = {
-        {270, false, 270},
-        {271, true, 271},
-        {300, true, 300},
-        {301, false, 190},
+        {idle_hint_start, false, idle_hint_start},
+        {idle_hint_start + 1, true, idle_hint_start + 1},
+        {idle_hint_end, true, idle_hint_end},
+        {idle_hint_end + 1, false, idle_hint_restart},
     };
     for (const Case& c : cases) {
         State s = empty_board();
         const CellCentre point = cell_centre(1, 7, s.r[1]);  // (187, 44.784)
-        const int touching = place(s, 0, 7, 1);              // 24 pixels away
-        const int at_limit = place(s, 1, 5, 1);              // 48 pixels away, same row
-        const int two_rows_down = place(s, 3, 7, 1);         // 41.6 pixels away
-        const int beyond = place(s, 3, 5, 1);                // 63.5 pixels away
-        const int far = place(s, 1, 10, 1);                  // 72 pixels away
-        s.pozx[9] = point.x;
-        s.pozy[9] = point.y;
+        const int touching = place(s, 0, 7, kolor_green);    // 24 pixels away
+        const int at_limit = place(s, 1, 5, kolor_green);    // 48 pixels away, same row
+        const int two_rows_down = place(s, 3, 7, kolor_green);  // 41.6 pixels away
+        const int beyond = place(s, 3, 5, kolor_green);         // 63.5 pixels away
+        const int far = place(s, 1, 10, kolor_green);           // 72 pixels away
+        s.pozx[guide_landing_point] = point.x;
+        s.pozy[guide_landing_point] = point.y;
         s.x[s.k + 1] = 190;  // the next ball, moved next to the point: it never shakes
         s.y[s.k + 1] = 50;
         s.x[shot_slot] = 180;
@@ -91,11 +94,11 @@ TEST(BallPass, IdleHintShakesBoardBallsNearTheLandingPoint) {
 
 TEST(BallPass, IdleHintIsCutAfterThirtyFramesAndComesBackAfterEightyOne) {
     State s = empty_board();
-    const int ball = place(s, 0, 6, 1);
-    s.pozx[9] = s.x[ball];
-    s.pozy[9] = s.y[ball];
+    const int ball = place(s, 0, 6, kolor_green);
+    s.pozx[guide_landing_point] = s.x[ball];
+    s.pozy[guide_landing_point] = s.y[ball];
     FakeHost host;
-    host.mouse_at = {349, 330};  // an aim that meets nothing keeps the landing point
+    host.mouse_at = {window_size - 1, cannon_y};  // an aim that meets nothing keeps the landing point
     std::vector<int> shaking_frames;
     for (int n = 1; n <= 420; ++n) {
         frame(s, host);
@@ -104,28 +107,28 @@ TEST(BallPass, IdleHintIsCutAfterThirtyFramesAndComesBackAfterEightyOne) {
         }
     }
     ASSERT_EQ(shaking_frames.size(), 60u);
-    EXPECT_EQ(shaking_frames.front(), 271);
-    EXPECT_EQ(shaking_frames[29], 300);
+    EXPECT_EQ(shaking_frames.front(), idle_hint_start + 1);
+    EXPECT_EQ(shaking_frames[29], idle_hint_end);
     EXPECT_EQ(shaking_frames[30], 382) << "81 frames of rest after the cap";
     EXPECT_EQ(shaking_frames.back(), 411);
 }
 
 TEST(BallPass, NoBallShakesWhileTheFullGuideIsShown) {
     State s = empty_board();
-    const int ball = place(s, 0, 6, 1);
+    const int ball = place(s, 0, 6, kolor_green);
     s.bonus = 3;
     s.bezczynny = 280;
     FakeHost host;
-    host.mouse_at = {175, 100};  // aimed straight at the ball
+    host.mouse_at = {cannon_x, 100};  // aimed straight at the ball
     frame(s, host);
     EXPECT_EQ(offset(host.drawn_slot(ball).value(), s, ball), 0.0f);
 }
 
 TEST(BallPass, PopsGoOnWhilePaused) {
     State s = empty_board();
-    place(s, 0, 1, 1);
-    const int ball = place(s, 0, 6, 2);
-    s.parowanie[ball] = 3;
+    place(s, 0, 1, kolor_green);
+    const int ball = place(s, 0, 6, kolor_yellow);
+    s.parowanie[ball] = parowanie_doomed;
     s.pause = true;
     FakeHost host;
     std::vector<float> radii;
@@ -139,16 +142,16 @@ TEST(BallPass, PopsGoOnWhilePaused) {
     }
     EXPECT_EQ(radii, (std::vector<float>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(s.score, 15);
-    EXPECT_EQ(s.parowanie[ball], 5);
+    EXPECT_EQ(s.parowanie[ball], parowanie_popped);
     EXPECT_FALSE(s.kula[ball]);
     EXPECT_EQ(s.z[ball], 12);
 }
 
 TEST(BallPass, FallsGoOnWhilePaused) {
     State s = empty_board();
-    place(s, 0, 1, 1);
-    const int ball = place(s, 3, 6, 2);
-    s.laczenie[ball] = 1;
+    place(s, 0, 1, kolor_green);
+    const int ball = place(s, 3, 6, kolor_yellow);
+    s.laczenie[ball] = laczenie_falling;
     s.pause = true;
     FakeHost host;
     const float start = s.y[ball];

@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
 namespace {
 
 TEST(Ceiling, TheLastShotOfTheCountdownBringsItDown24PixelsIn24Frames) {
-    State s = board({{0, 6, 2}, {0, 1, 3}});
+    State s = board({{0, 6, kolor_yellow}, {0, 1, kolor_red}});
     s.kul_do_opadania = 1;
     s.kule_reg = 4;
     FakeHost host;
-    load(s, {3, 3, 3});
-    shoot(s, host, 175, 0);  // lands in (1,7) under (0,6)
+    load(s, {kolor_red, kolor_red, kolor_red});
+    shoot(s, host, cannon_x, 0);  // lands in (1,7) under (0,6)
     const int landed = s.k - 1;
     ASSERT_TRUE(at_cell(s, landed, 1, 7));
     EXPECT_EQ(s.kul_do_opadania, 0);
@@ -43,7 +45,7 @@ TEST(Ceiling, TheLastShotOfTheCountdownBringsItDown24PixelsIn24Frames) {
 }
 
 TEST(Ceiling, ARoundWhoseCountdownStartsAtZeroDropsInItsFirstFrame) {
-    State s = board({{0, 6, 2}});
+    State s = board({{0, 6, kolor_yellow}});
     s.kul_do_opadania = 0;
     FakeHost host;
     frame(s, host);
@@ -53,15 +55,15 @@ TEST(Ceiling, ARoundWhoseCountdownStartsAtZeroDropsInItsFirstFrame) {
 }
 
 TEST(Ceiling, PoppingBallsStayWhereTheyAreWhileTheBoardComesDown) {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {0, 1, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {0, 1, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.kul_do_opadania = 1;
     FakeHost host;
-    load(s, {2, 3, 3});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_yellow, kolor_red, kolor_red});
+    shoot(s, host, cannon_x, 0);
     const int popping = cell_slot(0, 6);
-    ASSERT_EQ(s.parowanie[popping], 4);
+    ASSERT_EQ(s.parowanie[popping], parowanie_popping);
     run(s, host, 5);
     EXPECT_EQ(s.poz_belki, 31) << "popping balls do not hold the drop back";
     EXPECT_EQ(s.belka_y, 12);
@@ -82,19 +84,25 @@ class FallsRaiseTheCountdown : public ::testing::TestWithParam<FallsAfterCountdo
 TEST_P(FallsRaiseTheCountdown, OnePerBallUpToTwelveAndNoDropWhileTheyFall) {
     const FallsAfterCountdown& f = GetParam();
     // The pair (0,5)-(0,6) holds a cluster of three; a shot into (1,5) pops the pair and drops the cluster.
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 7, 3}, {1, 8, 3}, {2, 7, 3}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow},
+                     {0, 6, kolor_yellow},
+                     {1, 7, kolor_red},
+                     {1, 8, kolor_red},
+                     {2, 7, kolor_red},
+                     {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.kul_do_opadania = f.countdown;
     FakeHost host;
-    load(s, {2, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red});
     shoot(s, host, 142, 30);
-    ASSERT_EQ(s.laczenie[cell_slot(1, 7)], 1);
+    ASSERT_EQ(s.laczenie[cell_slot(1, 7)], laczenie_falling);
     EXPECT_EQ(s.kul_do_opadania, f.countdown - 1);
 
     const std::vector<int> cluster = {cell_slot(1, 7), cell_slot(1, 8), cell_slot(2, 7)};
     auto falling = [&] {
-        return std::any_of(cluster.begin(), cluster.end(), [&](int slot) { return s.laczenie[slot] == 1; });
+        return std::any_of(cluster.begin(), cluster.end(),
+                           [&](int slot) { return s.laczenie[slot] == laczenie_falling; });
     };
     int most = s.kul_do_opadania;
     for (int n = 0; n < 400 && falling(); ++n) {
@@ -116,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, FallsRaiseTheCountdown,
                          [](const ::testing::TestParamInfo<FallsAfterCountdown>& info) { return info.param.name; });
 
 TEST(Ceiling, PausingStopsTheDescent) {
-    State s = board({{0, 6, 2}});
+    State s = board({{0, 6, kolor_yellow}});
     s.kul_do_opadania = 0;
     FakeHost host;
     run(s, host, 3);

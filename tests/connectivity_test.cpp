@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "resolution/connectivity.hpp"
 #include "tests/play.hpp"
 
@@ -15,30 +17,35 @@ struct Cell {
 };
 
 TEST(Connectivity, AClusterFallsWhenItsOnlyLinkPops) {
-    // (0,5) and (0,6) are a pair of colour 2; the cluster of colour 3 hangs from (0,6) alone.
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 7, 3}, {1, 8, 3}, {2, 7, 3}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    // (0,5) and (0,6) are a yellow pair; the red cluster hangs from (0,6) alone.
+    State s = board({{0, 5, kolor_yellow},
+                     {0, 6, kolor_yellow},
+                     {1, 7, kolor_red},
+                     {1, 8, kolor_red},
+                     {2, 7, kolor_red},
+                     {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red});
 
     // The shot meets (0,5) from below on its left and takes (1,5).
     shoot(s, host, 142, 30);
     ASSERT_TRUE(at_cell(s, s.k - 1, 1, 5));
     for (Cell c : {Cell{1, 7}, Cell{1, 8}, Cell{2, 7}}) {
-        EXPECT_EQ(s.laczenie[cell_slot(c.row, c.column)], 1) << "(" << c.row << "," << c.column << ")";
+        EXPECT_EQ(s.laczenie[cell_slot(c.row, c.column)], laczenie_falling) << "(" << c.row << "," << c.column << ")";
     }
     EXPECT_TRUE(hanging(s, cell_slot(0, 11)));
 
     settle(s, host);
     for (Cell c : {Cell{0, 5}, Cell{0, 6}}) {
         EXPECT_TRUE(gone(s, cell_slot(c.row, c.column)));
-        EXPECT_EQ(s.parowanie[cell_slot(c.row, c.column)], 5);
+        EXPECT_EQ(s.parowanie[cell_slot(c.row, c.column)], parowanie_popped);
     }
     for (Cell c : {Cell{1, 7}, Cell{1, 8}, Cell{2, 7}}) {
         const int slot = cell_slot(c.row, c.column);
         EXPECT_TRUE(gone(s, slot));
-        EXPECT_EQ(s.laczenie[slot], 5);
+        EXPECT_EQ(s.laczenie[slot], laczenie_retired);
     }
     // Falling balls earn nothing of their own.
     EXPECT_EQ(s.score, 10 + 3 * 15);
@@ -54,25 +61,25 @@ std::vector<Cell> hook_chain() {
 }
 
 TEST(Connectivity, AHoldThatNeedsAnEleventhPassStillArrives) {
-    State s = board({{0, 1, 3}});  // the shot's colour is on the board, away from the chain
-    for (Cell c : hook_chain()) place(s, c.row, c.column, 2);
+    State s = board({{0, 1, kolor_red}});  // the shot's colour is on the board, away from the chain
+    for (Cell c : hook_chain()) place(s, c.row, c.column, kolor_yellow);
     FakeHost host;
-    load(s, {3, 2, 2});
-    shoot(s, host, 175, 0);  // lands under (4,6): any landing runs the pass
-    ASSERT_EQ(s.laczenie[s.k - 1], 3);
+    load(s, {kolor_red, kolor_yellow, kolor_yellow});
+    shoot(s, host, cannon_x, 0);  // lands under (4,6): any landing runs the pass
+    ASSERT_EQ(s.laczenie[s.k - 1], laczenie_hanging);
     for (Cell c : hook_chain()) {
         EXPECT_TRUE(hanging(s, cell_slot(c.row, c.column))) << "(" << c.row << "," << c.column << ")";
     }
 }
 
 TEST(Connectivity, AHoldThatNeedsATwelfthPassNeverArrives) {
-    State s = board({{0, 1, 3}});
-    for (Cell c : hook_chain()) place(s, c.row, c.column, 2);
-    const int tail = place(s, 2, 1, 2);  // above (3,1), in a lower slot still
+    State s = board({{0, 1, kolor_red}});
+    for (Cell c : hook_chain()) place(s, c.row, c.column, kolor_yellow);
+    const int tail = place(s, 2, 1, kolor_yellow);  // above (3,1), in a lower slot still
     FakeHost host;
-    load(s, {3, 2, 2});
-    shoot(s, host, 175, 0);
-    EXPECT_EQ(s.laczenie[tail], 1);
+    load(s, {kolor_red, kolor_yellow, kolor_yellow});
+    shoot(s, host, cannon_x, 0);
+    EXPECT_EQ(s.laczenie[tail], laczenie_falling);
     for (Cell c : hook_chain()) {
         EXPECT_TRUE(hanging(s, cell_slot(c.row, c.column))) << "(" << c.row << "," << c.column << ")";
     }
@@ -90,18 +97,18 @@ class AnchorBand : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(AnchorBand, ReachesTwentyEightPixelsBelowTheCeilingInclusive) {
     const BandCase c = GetParam();
-    State s = board({{0, 6, 4}, {0, 1, 5}});
+    State s = board({{0, 6, kolor_blue}, {0, 1, kolor_cyan}});
     s.poz_belki += c.lowered;
     s.belka_y = static_cast<float>(s.poz_belki);
     s.y[cell_slot(0, 6)] += static_cast<float>(c.lowered);
     s.y[cell_slot(0, 1)] += static_cast<float>(c.lowered);
-    const int lone = place(s, 0, 11, 4);
+    const int lone = place(s, 0, 11, kolor_blue);
     s.y[lone] = c.y;
     FakeHost host;
-    load(s, {5, 4, 4});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_cyan, kolor_blue, kolor_blue});
+    shoot(s, host, cannon_x, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
-    EXPECT_EQ(s.laczenie[lone], c.hangs ? 3 : 1);
+    EXPECT_EQ(s.laczenie[lone], c.hangs ? laczenie_hanging : laczenie_falling);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, AnchorBand,
@@ -110,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, AnchorBand,
 
 TEST(CeilingPass, ACutClusterFallsOnceThePassThroughShotReachesTheCeilingLine) {
     // The cluster hangs from (0,6) alone; the shot clips (0,6) on its left and misses the cluster.
-    State s = board({{0, 6, 2}, {1, 7, 3}, {2, 7, 3}, {0, 1, 3}});
+    State s = board({{0, 6, kolor_yellow}, {1, 7, kolor_red}, {2, 7, kolor_red}, {0, 1, kolor_red}});
     s.przenikanie = true;
     FakeHost host;
-    load(s, {1, 3, 3});
+    load(s, {kolor_green, kolor_red, kolor_red});
     host.mouse_at = {161, 0};
     host.click();
     const int link = cell_slot(0, 6);
@@ -122,12 +129,13 @@ TEST(CeilingPass, ACutClusterFallsOnceThePassThroughShotReachesTheCeilingLine) {
     bool cluster_fell = false;
     for (int n = 0; n < 100 && !cluster_fell; ++n) {
         frame(s, host);
-        link_knocked = link_knocked || s.laczenie[link] == 1;
+        link_knocked = link_knocked || s.laczenie[link] == laczenie_falling;
         const bool at_ceiling = s.y[shot_slot] <= static_cast<float>(s.poz_belki);
         for (int slot : cluster) {
-            EXPECT_EQ(s.laczenie[slot] == 1, at_ceiling) << "frame " << n << " shot y " << s.y[shot_slot];
+            EXPECT_EQ(s.laczenie[slot] == laczenie_falling, at_ceiling)
+                << "frame " << n << " shot y " << s.y[shot_slot];
         }
-        cluster_fell = s.laczenie[cluster[0]] == 1;
+        cluster_fell = s.laczenie[cluster[0]] == laczenie_falling;
     }
     EXPECT_TRUE(link_knocked);
     EXPECT_TRUE(cluster_fell);
@@ -138,32 +146,33 @@ TEST(CeilingPass, ACutClusterFallsOnceThePassThroughShotReachesTheCeilingLine) {
     run(s, host, 3);
     EXPECT_EQ(s.k, loaded + 1);
     EXPECT_FALSE(s.przenikanie);
-    EXPECT_EQ(s.laczenie[loaded], 5);
+    EXPECT_EQ(s.laczenie[loaded], laczenie_retired);
 }
 
 // The ceiling pass spreads the hold in 6 passes only: along the same hook, (4,5) is the last it reaches.
 TEST(CeilingPass, SixPassesReachFewerBallsThanTheConnectivityPass) {
     State s = board({});
-    for (Cell c : hook_chain()) place(s, c.row, c.column, 2);
+    for (Cell c : hook_chain()) place(s, c.row, c.column, kolor_yellow);
     ceiling_pass(s);
     loosening(s);
     for (Cell c : hook_chain()) {
         const bool reached = c.row < 4 ? c.column > 1 : c.column >= 5;
-        EXPECT_EQ(s.laczenie[cell_slot(c.row, c.column)], reached ? 3 : 1) << "(" << c.row << "," << c.column << ")";
+        EXPECT_EQ(s.laczenie[cell_slot(c.row, c.column)], reached ? laczenie_hanging : laczenie_falling)
+            << "(" << c.row << "," << c.column << ")";
     }
 }
 
 // A knocked-off ball keeps falling even beside a ball that hangs; the pass-through shot that would
 // set this up so exactly is hard to aim, so the pass runs on its own here.
 TEST(CeilingPass, AFallingBallIsNotHungAgainAndHoldsNothing) {
-    State s = board({{0, 7, 3}, {0, 6, 2}, {1, 6, 3}, {2, 6, 3}});
-    s.laczenie[cell_slot(0, 6)] = 1;  // knocked off by the shot
+    State s = board({{0, 7, kolor_red}, {0, 6, kolor_yellow}, {1, 6, kolor_red}, {2, 6, kolor_red}});
+    s.laczenie[cell_slot(0, 6)] = laczenie_falling;  // knocked off by the shot
     ceiling_pass(s);
     loosening(s);
-    EXPECT_EQ(s.laczenie[cell_slot(0, 7)], 3);
-    EXPECT_EQ(s.laczenie[cell_slot(0, 6)], 1);
-    EXPECT_EQ(s.laczenie[cell_slot(1, 6)], 1);
-    EXPECT_EQ(s.laczenie[cell_slot(2, 6)], 1);
+    EXPECT_EQ(s.laczenie[cell_slot(0, 7)], laczenie_hanging);
+    EXPECT_EQ(s.laczenie[cell_slot(0, 6)], laczenie_falling);
+    EXPECT_EQ(s.laczenie[cell_slot(1, 6)], laczenie_falling);
+    EXPECT_EQ(s.laczenie[cell_slot(2, 6)], laczenie_falling);
 }
 
 }  // namespace

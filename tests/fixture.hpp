@@ -13,6 +13,8 @@
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "game/reset.hpp"
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium::testing {
@@ -20,7 +22,7 @@ namespace bublarium::testing {
 // Also the player: the mouse and the events set up for the next frame.
 class FakeHost : public Host {
 public:
-    MousePosition mouse_at{175, 0};
+    MousePosition mouse_at{cannon_x, 0};
     std::vector<Event> events;
     std::vector<std::string> titles;
     std::ostringstream out;
@@ -65,19 +67,19 @@ inline void frame(State& s, FakeHost& host, const BoardScans& scans = neighbour_
 // A reset state with an empty board (every slot parked), the cannon placed, round 1 selected.
 inline State empty_board() {
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     reset(s);
     s.pierwszy = false;
     s.wyj_e = 1;
     s.liczba_kolorow = 5;
     for (int i = 1; i <= shot_slot; ++i) {
-        s.kolor[i] = 1;
+        s.kolor[i] = kolor_green;
     }
     return s;
 }
 
 // Places a ball in the cell (row, column) with a colour and kind; returns its slot.
-inline int place(State& s, int row, int column, int kolor, int specjal = 0) {
+inline int place(State& s, int row, int column, int kolor, int specjal = specjal_plain) {
     const int slot = cell_slot(row, column);
     const CellCentre centre = cell_centre(row, column, s.r[1]);
     s.x[slot] = centre.x;

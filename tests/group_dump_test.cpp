@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/codes.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -34,7 +35,7 @@ TEST(GroupDump, FirstRowPairOfAFullBoard) {
     State s = empty_board();
     for (int row = 0; row <= 1; ++row) {
         for (int column = 1; column <= 11 + row; ++column) {
-            place(s, row, column, 1);
+            place(s, row, column, kolor_green);
         }
     }
     const std::vector<std::string> lines = lines_of(dump(s));
@@ -46,11 +47,11 @@ TEST(GroupDump, FirstRowPairOfAFullBoard) {
 
 TEST(GroupDump, SevenRowPairsAtTheStartOfARound) {
     State s = empty_board();
-    s.parowanie[place(s, 0, 2, 1)] = 2;
-    s.parowanie[place(s, 0, 3, 1)] = 2;
-    place(s, 1, 12, 4);
-    s.parowanie[place(s, 2, 3, 2)] = 3;
-    place(s, 11, 1, 5);
+    s.parowanie[place(s, 0, 2, kolor_green)] = parowanie_paired;
+    s.parowanie[place(s, 0, 3, kolor_green)] = parowanie_paired;
+    place(s, 1, 12, kolor_blue);
+    s.parowanie[place(s, 2, 3, kolor_yellow)] = parowanie_doomed;
+    place(s, 11, 1, kolor_cyan);
     ASSERT_EQ(s.k, 150);
 
     const std::string text = dump(s);
@@ -79,7 +80,7 @@ TEST(GroupDump, SevenRowPairsAtTheStartOfARound) {
 
 TEST(GroupDump, LateInALongRoundNothingPastTheShotSlotIsRead) {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     s.k = 490;
     for (int j = 484; j <= shot_slot; ++j) {
         s.x[j] = 100;

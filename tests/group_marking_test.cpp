@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -16,22 +18,22 @@ struct Cell {
 };
 
 // Straight up from the cannon the shot meets the ball in (0,6) from below and takes the cell (1,7).
-constexpr int up_x = 175;
+constexpr int up_x = cannon_x;
 constexpr int up_y = 0;
 
 TEST(GroupMarking, ASingleNeighbourMakesAPairThatAThirdBallPops) {
-    State s = board({{0, 6, 2}, {0, 1, 1}});
+    State s = board({{0, 6, kolor_yellow}, {0, 1, kolor_green}});
     FakeHost host;
     const int a = cell_slot(0, 6);
     const int anchor = cell_slot(0, 1);
-    load(s, {2, 2, 1, 1, 1});
+    load(s, {kolor_yellow, kolor_yellow, kolor_green, kolor_green, kolor_green});
 
     shoot(s, host, up_x, up_y);
     const int b = s.k - 1;
     ASSERT_TRUE(at_cell(s, b, 1, 7));
     settle(s, host);
-    EXPECT_EQ(s.parowanie[a], 2);
-    EXPECT_EQ(s.parowanie[b], 2);
+    EXPECT_EQ(s.parowanie[a], parowanie_paired);
+    EXPECT_EQ(s.parowanie[b], parowanie_paired);
     EXPECT_TRUE(hanging(s, a) && s.kula[a]);
     EXPECT_TRUE(hanging(s, b) && s.kula[b]);
     EXPECT_EQ(s.score, 10);
@@ -63,15 +65,15 @@ class GroupOutcome : public ::testing::TestWithParam<Neighbourhood> {};
 
 TEST_P(GroupOutcome, LandingInCell17) {
     const Neighbourhood& n = GetParam();
-    State s = board({{0, 1, 1}});
+    State s = board({{0, 1, kolor_green}});
     for (const Ball& b : n.balls) {
         place(s, b.row, b.column, b.kolor, b.specjal);
     }
     for (const Cell& c : n.paired) {
-        s.parowanie[cell_slot(c.row, c.column)] = 2;
+        s.parowanie[cell_slot(c.row, c.column)] = parowanie_paired;
     }
     FakeHost host;
-    load(s, {2, 1, 1});
+    load(s, {kolor_yellow, kolor_green, kolor_green});
 
     shoot(s, host, up_x, up_y);
     const int landed = s.k - 1;
@@ -94,87 +96,90 @@ TEST_P(GroupOutcome, LandingInCell17) {
     EXPECT_EQ(s.score, n.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Neighbours, GroupOutcome,
-                         ::testing::Values(Neighbourhood{"OneUnpairedNeighbourPairsUp", {{0, 6, 2}}, {}, {}, false, 10},
-                                           Neighbourhood{"TwoUnpairedNeighboursThatDoNotTouchPop",
-                                                         {{0, 6, 2}, {1, 8, 2}, {0, 7, 1}},
-                                                         {},
-                                                         {{0, 6}, {1, 8}},
-                                                         true,
-                                                         10 + 3 * 15},
-                                           Neighbourhood{"APairedNeighbourPopsWithItsPartner",
-                                                         {{0, 6, 2}, {0, 5, 2}},
-                                                         {{0, 6}, {0, 5}},
-                                                         {{0, 6}, {0, 5}},
-                                                         true,
-                                                         10 + 3 * 15},
-                                           Neighbourhood{"TheFloodFollowsTheColourPastTheNeighbours",
-                                                         {{0, 6, 2}, {0, 5, 2}, {0, 4, 2}, {0, 3, 3}},
-                                                         {{0, 6}, {0, 5}, {0, 4}},
-                                                         {{0, 6}, {0, 5}, {0, 4}},
-                                                         true,
-                                                         10 + 4 * 15},
-                                           Neighbourhood{"OtherColoursAroundStay",
-                                                         {{0, 6, 2}, {1, 8, 2}, {0, 7, 3}, {0, 8, 3}},
-                                                         {},
-                                                         {{0, 6}, {1, 8}},
-                                                         true,
-                                                         10 + 3 * 15},
-                                           Neighbourhood{"AnIceBallOfTheColourThawsButDoesNotCount",
-                                                         {{0, 6, 2}, {1, 8, 2, 11}, {0, 7, 1}},
-                                                         {},
-                                                         {},
-                                                         false,
-                                                         10},
-                                           Neighbourhood{"ATargetBallOfTheColourCountsAndPays",
-                                                         {{0, 6, 2, 2}, {1, 8, 2}, {0, 7, 1}},
-                                                         {},
-                                                         {{0, 6}, {1, 8}},
-                                                         true,
-                                                         10 + 3 * 15 + 3}),
-                         [](const ::testing::TestParamInfo<Neighbourhood>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, GroupOutcome,
+    ::testing::Values(Neighbourhood{"OneUnpairedNeighbourPairsUp", {{0, 6, kolor_yellow}}, {}, {}, false, 10},
+                      Neighbourhood{"TwoUnpairedNeighboursThatDoNotTouchPop",
+                                    {{0, 6, kolor_yellow}, {1, 8, kolor_yellow}, {0, 7, kolor_green}},
+                                    {},
+                                    {{0, 6}, {1, 8}},
+                                    true,
+                                    10 + 3 * 15},
+                      Neighbourhood{"APairedNeighbourPopsWithItsPartner",
+                                    {{0, 6, kolor_yellow}, {0, 5, kolor_yellow}},
+                                    {{0, 6}, {0, 5}},
+                                    {{0, 6}, {0, 5}},
+                                    true,
+                                    10 + 3 * 15},
+                      Neighbourhood{
+                          "TheFloodFollowsTheColourPastTheNeighbours",
+                          {{0, 6, kolor_yellow}, {0, 5, kolor_yellow}, {0, 4, kolor_yellow}, {0, 3, kolor_red}},
+                          {{0, 6}, {0, 5}, {0, 4}},
+                          {{0, 6}, {0, 5}, {0, 4}},
+                          true,
+                          10 + 4 * 15},
+                      Neighbourhood{"OtherColoursAroundStay",
+                                    {{0, 6, kolor_yellow}, {1, 8, kolor_yellow}, {0, 7, kolor_red}, {0, 8, kolor_red}},
+                                    {},
+                                    {{0, 6}, {1, 8}},
+                                    true,
+                                    10 + 3 * 15},
+                      Neighbourhood{"AnIceBallOfTheColourThawsButDoesNotCount",
+                                    {{0, 6, kolor_yellow}, {1, 8, kolor_yellow, specjal_ice}, {0, 7, kolor_green}},
+                                    {},
+                                    {},
+                                    false,
+                                    10},
+                      Neighbourhood{"ATargetBallOfTheColourCountsAndPays",
+                                    {{0, 6, kolor_yellow, specjal_target}, {1, 8, kolor_yellow}, {0, 7, kolor_green}},
+                                    {},
+                                    {{0, 6}, {1, 8}},
+                                    true,
+                                    10 + 3 * 15 + 3}),
+    [](const ::testing::TestParamInfo<Neighbourhood>& info) { return info.param.name; });
 
 TEST(GroupMarking, AThawedIceBallIsPlainAfterTheLanding) {
-    State s = board({{0, 1, 1}, {0, 6, 2}, {1, 8, 2, 11}, {0, 7, 1}});
+    State s =
+        board({{0, 1, kolor_green}, {0, 6, kolor_yellow}, {1, 8, kolor_yellow, specjal_ice}, {0, 7, kolor_green}});
     FakeHost host;
-    load(s, {2, 1, 1});
+    load(s, {kolor_yellow, kolor_green, kolor_green});
     shoot(s, host, up_x, up_y);
-    EXPECT_EQ(s.specjal[cell_slot(1, 8)], 0);
-    EXPECT_EQ(s.parowanie[cell_slot(1, 8)], 0);
+    EXPECT_EQ(s.specjal[cell_slot(1, 8)], specjal_plain);
+    EXPECT_EQ(s.parowanie[cell_slot(1, 8)], parowanie_unpaired);
 }
 
-// (0,6) and (1,6) are a pair of colour 2. A pass-through shot knocks (1,6) away; the pair mark of (0,6)
+// (0,6) and (1,6) are a yellow pair. A pass-through shot knocks (1,6) away; the pair mark of (0,6)
 // stays until the mark refresh, which comes when the shot after a landing is fired.
 class PairMarkOfALostPartner : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PairMarkOfALostPartner, LastsUntilTheRefreshAfterTheNextLanding) {
     const bool landing_between = GetParam();
-    State s = board({{0, 6, 2}, {1, 6, 2}, {0, 10, 3}});
-    s.parowanie[cell_slot(0, 6)] = 2;
-    s.parowanie[cell_slot(1, 6)] = 2;
+    State s = board({{0, 6, kolor_yellow}, {1, 6, kolor_yellow}, {0, 10, kolor_red}});
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    s.parowanie[cell_slot(1, 6)] = parowanie_paired;
     FakeHost host;
     if (landing_between) {
-        load(s, {3, 3, 2, 3, 3});
+        load(s, {kolor_red, kolor_red, kolor_yellow, kolor_red, kolor_red});
     } else {
-        load(s, {3, 2, 3, 3});
+        load(s, {kolor_red, kolor_yellow, kolor_red, kolor_red});
     }
     s.przenikanie = true;
     shoot(s, host, 145, 0);
-    ASSERT_EQ(s.laczenie[cell_slot(1, 6)], 1) << "knocked away";
-    ASSERT_EQ(s.laczenie[cell_slot(0, 6)], 3);
+    ASSERT_EQ(s.laczenie[cell_slot(1, 6)], laczenie_falling) << "knocked away";
+    ASSERT_EQ(s.laczenie[cell_slot(0, 6)], laczenie_hanging);
     settle(s, host);
     if (landing_between) {
         shoot(s, host, 271, 0);  // lands beside (0,10)
         ASSERT_EQ(s.k, first_loaded_slot + 2);
     }
     const int before = s.score;
-    shoot(s, host, up_x, up_y);  // colour 2 into (1,7), beside (0,6)
+    shoot(s, host, up_x, up_y);  // yellow into (1,7), beside (0,6)
     const int landed = s.k - 1;
     ASSERT_TRUE(at_cell(s, landed, 1, 7));
     settle(s, host);
     if (landing_between) {
         EXPECT_TRUE(hanging(s, cell_slot(0, 6)) && s.kula[cell_slot(0, 6)]);
-        EXPECT_EQ(s.parowanie[landed], 2);
+        EXPECT_EQ(s.parowanie[landed], parowanie_paired);
         EXPECT_EQ(s.score, before + 10);
     } else {
         EXPECT_TRUE(gone(s, cell_slot(0, 6)));
@@ -191,19 +196,19 @@ INSTANTIATE_TEST_SUITE_P(Refresh, PairMarkOfALostPartner, ::testing::Bool(),
 TEST(GroupMarking, ALandingPairsAgainWhatTheRefreshCleared) {
     // (0,5)-(0,6) a pair. The refresh at the second launch clears both (their last test pairs fail);
     // the landing beside (0,6) pairs them again before the group test, so all three pop.
-    State s = board({{0, 5, 2}, {0, 6, 2}, {0, 10, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {0, 10, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {3, 2, 3, 3});
+    load(s, {kolor_red, kolor_yellow, kolor_red, kolor_red});
     shoot(s, host, 271, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     host.mouse_at = {up_x, up_y};
     host.click();
     run(s, host, 2);
     ASSERT_FALSE(s.kolizja);
-    EXPECT_EQ(s.parowanie[cell_slot(0, 5)], 0);
-    EXPECT_EQ(s.parowanie[cell_slot(0, 6)], 0);
+    EXPECT_EQ(s.parowanie[cell_slot(0, 5)], parowanie_unpaired);
+    EXPECT_EQ(s.parowanie[cell_slot(0, 6)], parowanie_unpaired);
     while (!s.kolizja) frame(s, host);
     settle(s, host);
     EXPECT_TRUE(gone(s, cell_slot(0, 5)));
@@ -233,11 +238,11 @@ TEST_P(FloodReach, TwentyFourPassesAgainstTheSlotOrder) {
     State s = board({});
     constexpr int first_slot = 120;
     for (int j = 0; j < links; ++j) {
-        place_in_slot(s, first_slot - j, chain[j].row, chain[j].column, 2);
-        s.parowanie[first_slot - j] = 2;
+        place_in_slot(s, first_slot - j, chain[j].row, chain[j].column, kolor_yellow);
+        s.parowanie[first_slot - j] = parowanie_paired;
     }
     FakeHost host;
-    load(s, {2, 2, 2});
+    load(s, {kolor_yellow, kolor_yellow, kolor_yellow});
 
     // From the lower right the shot meets the head of the chain, (4,11), from below and takes (5,12).
     shoot(s, host, 325, 100);
@@ -249,8 +254,8 @@ TEST_P(FloodReach, TwentyFourPassesAgainstTheSlotOrder) {
         if (j <= 24) {
             EXPECT_TRUE(gone(s, slot)) << "link " << j;
         } else {
-            EXPECT_TRUE(s.kula[slot] && s.x[slot] > 35) << "link " << j;
-            EXPECT_EQ(s.parowanie[slot], 2) << "link " << j;
+            EXPECT_TRUE(s.kula[slot] && s.x[slot] > board_left) << "link " << j;
+            EXPECT_EQ(s.parowanie[slot], parowanie_paired) << "link " << j;
         }
     }
 }

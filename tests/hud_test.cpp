@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/hud.hpp"
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -10,7 +12,7 @@ namespace {
 
 State one_ball_board() {
     State s = empty_board();
-    place(s, 0, 1, 1);
+    place(s, 0, 1, kolor_green);
     return s;
 }
 
@@ -52,7 +54,7 @@ TEST(Hud, ALaunchShowsInTheSameFrame) {
     State s = one_ball_board();
     s.bonus = 2;
     FakeHost host;
-    host.mouse_at = {175, 100};
+    host.mouse_at = {cannon_x, 100};
     host.click();
     frame(s, host);
     EXPECT_EQ(boom_text(s), "Boom: 6");

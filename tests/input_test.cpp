@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/fixture.hpp"
 
 namespace bublarium::testing {
@@ -7,7 +9,7 @@ namespace {
 
 State one_ball_board() {
     State s = empty_board();
-    place(s, 0, 6, 1);
+    place(s, 0, 6, kolor_green);
     return s;
 }
 
@@ -22,7 +24,7 @@ TEST(Input, MousePressEnterAndSpaceFireTheNextShot) {
     for (const Event& fire : fire_events) {
         State s = one_ball_board();
         FakeHost host;
-        host.mouse_at = {175, 100};
+        host.mouse_at = {cannon_x, 100};
         s.bezczynny = 250;
         host.events.push_back(fire);
         frame(s, host);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "board/cell_snap.hpp"
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "resolution/landing.hpp"
 #include "tests/play.hpp"
 
@@ -31,25 +33,25 @@ class SnapBesideRowOneBall : public ::testing::TestWithParam<Approach> {};
 
 TEST_P(SnapBesideRowOneBall, TakesTheCellOnTheSideItCameFrom) {
     const Approach& a = GetParam();
-    State s = board({{0, 5, 2}, {1, 6, 2}, {0, 11, 3}});
+    State s = board({{0, 5, kolor_yellow}, {1, 6, kolor_yellow}, {0, 11, kolor_red}});
     FakeHost host;
-    load(s, {3, 3, 3});
+    load(s, {kolor_red, kolor_red, kolor_red});
 
     shoot(s, host, a.mouse_x, a.mouse_y);
     ASSERT_EQ(s.k, first_loaded_slot + 1) << "the shot should have landed";
     const int landed = first_loaded_slot;
     EXPECT_TRUE(at_cell(s, landed, a.lands.row, a.lands.column))
         << "landed at (" << s.x[landed] << ", " << s.y[landed] << ")";
-    EXPECT_EQ(s.kolor[landed], 3);
-    EXPECT_EQ(s.laczenie[landed], 3);
+    EXPECT_EQ(s.kolor[landed], kolor_red);
+    EXPECT_EQ(s.laczenie[landed], laczenie_hanging);
     EXPECT_EQ(s.score, 10);
     // The shot is back at the cannon, at rest, loaded with the next colour.
     EXPECT_TRUE(s.kolizja);
     EXPECT_FALSE(s.ruch);
     EXPECT_EQ(s.ruchx, 0);
     EXPECT_EQ(s.ruchy, 0);
-    EXPECT_EQ(s.x[shot_slot], 175);
-    EXPECT_EQ(s.y[shot_slot], 330);
+    EXPECT_EQ(s.x[shot_slot], cannon_x);
+    EXPECT_EQ(s.y[shot_slot], cannon_y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SnapBesideRowOneBall,
@@ -80,18 +82,19 @@ TEST_P(SnapAtTheEdge, FromBelowOnTheOuterSideGoesInwards) {
     State s = empty_board();
     for (const Ball& b : a.balls) place(s, b.row, b.column, b.kolor);
     FakeHost host;
-    load(s, {3, 3, 3});
+    load(s, {kolor_red, kolor_red, kolor_red});
     shoot(s, host, a.mouse_x, a.mouse_y);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     EXPECT_TRUE(at_cell(s, first_loaded_slot, a.lands.row, a.lands.column))
         << "landed at (" << s.x[first_loaded_slot] << ", " << s.y[first_loaded_slot] << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, SnapAtTheEdge,
-                         ::testing::Values(EdgeApproach{"Left", {{0, 1, 2}, {1, 1, 2}, {0, 6, 3}}, 10, 0, {2, 1}},
-                                           EdgeApproach{
-                                               "Right", {{0, 11, 2}, {1, 12, 2}, {0, 6, 3}}, 490, -300, {2, 11}}),
-                         [](const ::testing::TestParamInfo<EdgeApproach>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SnapAtTheEdge,
+    ::testing::Values(
+        EdgeApproach{"Left", {{0, 1, kolor_yellow}, {1, 1, kolor_yellow}, {0, 6, kolor_red}}, 10, 0, {2, 1}},
+        EdgeApproach{"Right", {{0, 11, kolor_yellow}, {1, 12, kolor_yellow}, {0, 6, kolor_red}}, 490, -300, {2, 11}}),
+    [](const ::testing::TestParamInfo<EdgeApproach>& info) { return info.param.name; });
 
 struct Contact {
     Cell touched;
@@ -107,15 +110,15 @@ TEST(Snap, RowByHeightWithinFourPointEightAndNoRoomBesideTheOutermostBalls) {
         {{2, 6}, 160.0f, -5.0f, -3.0f, {1, 6}},  // above: the row above
         {{2, 6}, 160.0f, -4.5f, -3.0f, {2, 5}},  // level: beside it
         {{2, 6}, 160.0f, 4.5f, -3.0f, {2, 5}},
-        {{2, 6}, 160.0f, 5.0f, -3.0f, {3, 6}},  // below and rising: the row below
-        {{2, 6}, 160.0f, 5.0f, 3.0f, {2, 5}},   // below and falling: beside it
-        {{2, 1}, 43.0f, 2.0f, -3.0f, {3, 1}},   // level, but at the walls: the row below
-        {{2, 1}, 43.5f, 2.0f, -3.0f, {2, 0}},
-        {{2, 11}, 306.0f, -2.0f, -3.0f, {3, 12}},
-        {{2, 11}, 305.5f, -2.0f, -3.0f, {2, 12}},
+        {{2, 6}, 160.0f, 5.0f, -3.0f, {3, 6}},         // below and rising: the row below
+        {{2, 6}, 160.0f, 5.0f, 3.0f, {2, 5}},          // below and falling: beside it
+        {{2, 1}, same_row_left, 2.0f, -3.0f, {3, 1}},  // level, but at the walls: the row below
+        {{2, 1}, same_row_left + 0.5f, 2.0f, -3.0f, {2, 0}},
+        {{2, 11}, same_row_right, -2.0f, -3.0f, {3, 12}},
+        {{2, 11}, same_row_right - 0.5f, -2.0f, -3.0f, {2, 12}},
     };
     for (const Contact& c : cases) {
-        State s = board({{c.touched.row, c.touched.column, 2}});
+        State s = board({{c.touched.row, c.touched.column, kolor_yellow}});
         const int touched = cell_slot(c.touched.row, c.touched.column);
         const Snap cell = snap_to_cell(s, touched, c.shot_x, s.y[touched] + c.shot_dy, c.ruchy);
         const CellCentre expected = cell_centre(c.lands.row, c.lands.column, s.r[1]);
@@ -141,17 +144,17 @@ class RowClimb : public ::testing::TestWithParam<Climb> {};
 
 TEST_P(RowClimb, FromAboveTheReferenceClimbsToTheBallOverTheShot) {
     const Climb& c = GetParam();
-    State s = board({{2, 6, 2}, {0, 11, 3}});
+    State s = board({{2, 6, kolor_yellow}, {0, 11, kolor_red}});
     if (c.upper_ball_above) {
-        place_in_slot(s, 141, 0, 5, 4);
+        place_in_slot(s, 141, 0, 5, kolor_blue);
     } else {
-        place(s, 0, 5, 4);
+        place(s, 0, 5, kolor_blue);
     }
     if (c.upper_ball) {
-        place_in_slot(s, 140, 1, 6, 4);
+        place_in_slot(s, 140, 1, 6, kolor_blue);
     }
     FakeHost host;
-    load(s, {3, 3, 3});
+    load(s, {kolor_red, kolor_red, kolor_red});
     shoot(s, host, 836, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     EXPECT_TRUE(at_cell(s, first_loaded_slot, c.lands.row, c.lands.column))
@@ -165,46 +168,46 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowClimb,
                          [](const ::testing::TestParamInfo<Climb>& info) { return info.param.name; });
 
 TEST(Landing, AQuestionShotTakesTheColourOfTheBallItTouched) {
-    // Same climb as above: the touched ball is (2,6) of colour 3, the reference moves to (1,6) of colour 4.
-    State s = board({{2, 6, 3}, {0, 5, 4}, {0, 11, 5}});
-    place_in_slot(s, 140, 1, 6, 4);
+    // Same climb as above: the touched ball is the red (2,6), the reference moves to the blue (1,6).
+    State s = board({{2, 6, kolor_red}, {0, 5, kolor_blue}, {0, 11, kolor_cyan}});
+    place_in_slot(s, 140, 1, 6, kolor_blue);
     FakeHost host;
-    load(s, {5, 5, 5});
-    s.specjal[shot_slot] = 4;
+    load(s, {kolor_cyan, kolor_cyan, kolor_cyan});
+    s.specjal[shot_slot] = specjal_question;
     run(s, host, 1);
-    ASSERT_EQ(s.kolor[shot_slot], 10);
+    ASSERT_EQ(s.kolor[shot_slot], kolor_question);
 
     shoot(s, host, 836, 0);
     ASSERT_TRUE(at_cell(s, first_loaded_slot, 2, 5));
-    EXPECT_EQ(s.kolor[first_loaded_slot], 3);
-    EXPECT_EQ(s.specjal[first_loaded_slot], 0);
-    EXPECT_EQ(s.specjal[shot_slot], 0);
-    EXPECT_EQ(s.kolor[shot_slot], 5);
+    EXPECT_EQ(s.kolor[first_loaded_slot], kolor_red);
+    EXPECT_EQ(s.specjal[first_loaded_slot], specjal_plain);
+    EXPECT_EQ(s.specjal[shot_slot], specjal_plain);
+    EXPECT_EQ(s.kolor[shot_slot], kolor_cyan);
 }
 
 TEST(Landing, AShotLandsAgainstABallThatIsPopping) {
-    // The ceiling has come down once. (9,6) and (10,6) are a pair of colour 2 just above the cannon.
-    State s = board({{9, 6, 2}, {10, 6, 2}, {0, 1, 3}});
+    // The ceiling has come down once. (9,6) and (10,6) are a yellow pair just above the cannon.
+    State s = board({{9, 6, kolor_yellow}, {10, 6, kolor_yellow}, {0, 1, kolor_red}});
     s.poz_belki += 24;
     s.belka_y = static_cast<float>(s.poz_belki);
     for (int slot : {cell_slot(9, 6), cell_slot(10, 6), cell_slot(0, 1)}) {
         s.y[slot] += 24;
     }
-    s.parowanie[cell_slot(9, 6)] = 2;
-    s.parowanie[cell_slot(10, 6)] = 2;
+    s.parowanie[cell_slot(9, 6)] = parowanie_paired;
+    s.parowanie[cell_slot(10, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 3, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
 
     // The first shot pops the pair and itself; the second is requested in the frame of that landing
     // (a click in every frame of the flight) and reaches the popping balls before they are gone.
-    host.mouse_at = {175, 0};
+    host.mouse_at = {cannon_x, 0};
     const int first = first_loaded_slot;
     for (int n = 0; n < 100 && s.k == first; ++n) {
         host.click();
         frame(s, host);
     }
     ASSERT_TRUE(at_cell(s, first, 11, 7, 24));
-    ASSERT_EQ(s.parowanie[first], 4);
+    ASSERT_EQ(s.parowanie[first], parowanie_popping);
     ASSERT_TRUE(s.ruch);
     const int score_after_first = s.score;
     int first_before_landing = 0;
@@ -214,16 +217,16 @@ TEST(Landing, AShotLandsAgainstABallThatIsPopping) {
     }
     const int second = first + 1;
     ASSERT_EQ(s.k, second + 1) << "the second shot should have landed";
-    EXPECT_EQ(first_before_landing, 4) << "landed against while still popping";
+    EXPECT_EQ(first_before_landing, laczenie_popping) << "landed against while still popping";
     // The ball pass draws it where it landed, before its fall moves it.
     const std::optional<BallShape> shown = host.drawn_slot(second);
     ASSERT_TRUE(shown.has_value());
-    EXPECT_NEAR(shown->x, 175.0f, 1e-3);
+    EXPECT_NEAR(shown->x, cell_centre(12, 6, s.r[1]).x, 1e-3);
     EXPECT_NEAR(shown->y, cell_centre(12, 6, s.r[1]).y + 24, 1e-3);
     EXPECT_EQ(s.score, score_after_first + 10);
     // Nothing present holds it, so it falls; so does the popping ball, at the size it had reached.
-    EXPECT_EQ(s.laczenie[second], 1);
-    EXPECT_EQ(s.laczenie[first], 1);
+    EXPECT_EQ(s.laczenie[second], laczenie_falling);
+    EXPECT_EQ(s.laczenie[first], laczenie_falling);
     const int size = s.z[first];
     EXPECT_GT(size, 1);
     run(s, host, 5);
@@ -232,7 +235,7 @@ TEST(Landing, AShotLandsAgainstABallThatIsPopping) {
     EXPECT_FALSE(s.koniec_gry) << "a falling ball below the line loses nothing";
     EXPECT_TRUE(gone(s, second));
     EXPECT_TRUE(gone(s, first));
-    EXPECT_EQ(s.laczenie[first], 5);
+    EXPECT_EQ(s.laczenie[first], laczenie_retired);
     EXPECT_TRUE(hanging(s, cell_slot(0, 1)));
 }
 
@@ -250,27 +253,28 @@ class LandingScore : public ::testing::TestWithParam<ScoredLanding> {};
 
 TEST_P(LandingScore, TenForTheLandingPlusFifteenPerPop) {
     const ScoredLanding& l = GetParam();
-    State s = board({{0, 11, 4}});
+    State s = board({{0, 11, kolor_blue}});
     for (const Ball& b : l.balls) place(s, b.row, b.column, b.kolor, b.specjal);
-    for (const Cell& c : l.paired) s.parowanie[cell_slot(c.row, c.column)] = 2;
+    for (const Cell& c : l.paired) s.parowanie[cell_slot(c.row, c.column)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 4, 4});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_yellow, kolor_blue, kolor_blue});
+    shoot(s, host, cannon_x, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     settle(s, host);
     EXPECT_EQ(s.score, l.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, LandingScore,
-                         ::testing::Values(ScoredLanding{"Alone", {{0, 6, 3}, {0, 1, 2}}, {}, 10},
-                                           ScoredLanding{"MakesAPair", {{0, 6, 2}}, {}, 10},
-                                           ScoredLanding{
-                                               "PopsThree", {{0, 6, 2}, {0, 5, 2}}, {{0, 6}, {0, 5}}, 10 + 3 * 15},
-                                           ScoredLanding{"PopsThreeAndDropsTwo",
-                                                         {{0, 6, 2}, {0, 5, 2}, {1, 5, 3}, {2, 5, 3}},
-                                                         {{0, 6}, {0, 5}},
-                                                         10 + 3 * 15}),
-                         [](const ::testing::TestParamInfo<ScoredLanding>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, LandingScore,
+    ::testing::Values(ScoredLanding{"Alone", {{0, 6, kolor_red}, {0, 1, kolor_yellow}}, {}, 10},
+                      ScoredLanding{"MakesAPair", {{0, 6, kolor_yellow}}, {}, 10},
+                      ScoredLanding{
+                          "PopsThree", {{0, 6, kolor_yellow}, {0, 5, kolor_yellow}}, {{0, 6}, {0, 5}}, 10 + 3 * 15},
+                      ScoredLanding{"PopsThreeAndDropsTwo",
+                                    {{0, 6, kolor_yellow}, {0, 5, kolor_yellow}, {1, 5, kolor_red}, {2, 5, kolor_red}},
+                                    {{0, 6}, {0, 5}},
+                                    10 + 3 * 15}),
+    [](const ::testing::TestParamInfo<ScoredLanding>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bublarium::testing

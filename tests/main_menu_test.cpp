@@ -7,6 +7,7 @@
 
 #include "ground/state.hpp"
 #include "menu_fixture.hpp"
+#include "menus/main_menu.hpp"
 #include "menus/menu_switching.hpp"
 
 namespace bublarium {
@@ -48,10 +49,11 @@ TEST_P(main_menu_cycling, highlights_the_entry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(main_menu, main_menu_cycling,
-                         ::testing::Values(CyclingCase{{}, 1}, CyclingCase{{K::Up}, 5},
-                                           CyclingCase{{K::Up, K::Down}, 1}, CyclingCase{{K::Down, K::Down}, 3},
-                                           CyclingCase{{K::Down, K::Escape}, 5},
-                                           CyclingCase{{K::Left, K::Right, K::Other}, 1}));
+                         ::testing::Values(CyclingCase{{}, entry_play}, CyclingCase{{K::Up}, entry_quit},
+                                           CyclingCase{{K::Up, K::Down}, entry_play},
+                                           CyclingCase{{K::Down, K::Down}, entry_reset},
+                                           CyclingCase{{K::Down, K::Escape}, entry_quit},
+                                           CyclingCase{{K::Left, K::Right, K::Other}, entry_play}));
 
 TEST_F(main_menu, escape_hides_the_legend_before_it_ends_anything) {
     // Entry 4 shows the legend; Down still moves underneath it, to the exit entry.
@@ -60,7 +62,7 @@ TEST_F(main_menu, escape_hides_the_legend_before_it_ends_anything) {
     ASSERT_EQ(screen.main_frames.size(), 3u);
     EXPECT_TRUE(screen.main_frames[0].legenda);
     EXPECT_TRUE(screen.main_frames[1].legenda);
-    EXPECT_EQ(screen.main_frames[2].menu_wybor, 5);
+    EXPECT_EQ(screen.main_frames[2].menu_wybor, entry_quit);
     EXPECT_FALSE(screen.main_frames[2].legenda);
     EXPECT_EQ(screen.exit_status, 1);
 }
@@ -98,7 +100,7 @@ class main_menu_entry : public main_menu, public ::testing::WithParamInterface<E
 TEST_P(main_menu_entry, resumes_the_game_or_opens_the_round_menu) {
     s.kontynuacja = GetParam().kontynuacja;
     s.pierwszy = false;
-    screen.press(std::vector<MenuKey>(GetParam().entry - 1, K::Down)).press({K::Enter});
+    screen.press(std::vector<MenuKey>(GetParam().entry - entry_play, K::Down)).press({K::Enter});
     run();
     EXPECT_EQ(opened(), GetParam().opened);
     EXPECT_FALSE(s.kontynuacja);
@@ -107,8 +109,9 @@ TEST_P(main_menu_entry, resumes_the_game_or_opens_the_round_menu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(main_menu, main_menu_entry,
-                         ::testing::Values(EntryCase{1, true, {'M'}}, EntryCase{1, false, {'M', 'R'}},
-                                           EntryCase{2, true, {'M', 'R'}}, EntryCase{3, true, {'M', 'R'}}));
+                         ::testing::Values(EntryCase{entry_play, true, {'M'}}, EntryCase{entry_play, false, {'M', 'R'}},
+                                           EntryCase{entry_rounds, true, {'M', 'R'}},
+                                           EntryCase{entry_reset, true, {'M', 'R'}}));
 
 TEST_F(main_menu, entry_3_locks_rounds_2_to_24_and_the_round_menu_saves_it) {
     s.wybor_lvl.fill(true);

@@ -8,8 +8,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,23 +29,50 @@ public:
                     .string()) {
         std::ofstream(path_, std::ios::binary) << content;
     }
-    ~ProgressFile() { std::filesystem::remove(path_); }
+    ~ProgressFile() {
+        std::filesystem::remove(path_);
+        std::filesystem::remove(backup_path());
+    }
     ProgressFile(const ProgressFile&) = delete;
     ProgressFile& operator=(const ProgressFile&) = delete;
 
     const std::string& path() const { return path_; }
     bool exists() const { return std::filesystem::exists(path_); }
-    std::string content() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string content() const { return text_of(path_); }
+    // Where the game keeps a copy of a file that does not read cleanly, and what that copy holds.
+    std::string backup_path() const { return path_ + ".bak"; }
+    std::optional<std::string> backup() const {
+        if (!std::filesystem::exists(backup_path())) {
+            return std::nullopt;
+        }
+        return text_of(backup_path());
     }
 
 private:
+    static std::string text_of(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     static int next_id() {
         static int id = 0;
         return ++id;
     }
     std::string path_;
+};
+
+// Everything written to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~StderrCapture() { std::cerr.rdbuf(saved_); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* saved_;
 };
 
 // The file as the game writes it, from 24 characters '1' or '0'.

@@ -5,6 +5,8 @@
 
 #include "board/grid.hpp"
 #include "game/frame.hpp"
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "tests/fixture.hpp"
 
@@ -14,7 +16,7 @@ struct Ball {
     int row;
     int column;
     int kolor;
-    int specjal = 0;
+    int specjal = specjal_plain;
 };
 
 // An empty board with these balls in their own cells.
@@ -27,7 +29,7 @@ inline State board(std::initializer_list<Ball> balls) {
 }
 
 // A ball in the cell (row, column) but held in another slot, as balls landed during a round are.
-inline void place_in_slot(State& s, int slot, int row, int column, int kolor, int specjal = 0) {
+inline void place_in_slot(State& s, int slot, int row, int column, int kolor, int specjal = specjal_plain) {
     const CellCentre centre = cell_centre(row, column, s.r[1]);
     s.x[slot] = centre.x;
     s.y[slot] = centre.y;
@@ -70,7 +72,8 @@ inline bool board_moving(const State& s) {
         return true;
     }
     for (int i = 1; i < s.k; ++i) {
-        if (s.laczenie[i] == 1 || s.laczenie[i] == 2 || s.parowanie[i] == 3 || s.parowanie[i] == 4) {
+        if (s.laczenie[i] == laczenie_falling || s.laczenie[i] == laczenie_sinking ||
+            s.parowanie[i] == parowanie_doomed || s.parowanie[i] == parowanie_popping) {
             return true;
         }
     }
@@ -95,11 +98,12 @@ inline bool at_cell(const State& s, int slot, int row, int column, int lowered =
     return dx * dx + dy * dy < 0.01f;
 }
 
-inline bool hanging(const State& s, int slot) { return s.laczenie[slot] == 3 && s.x[slot] > 35; }
+inline bool hanging(const State& s, int slot) { return s.laczenie[slot] == laczenie_hanging && s.x[slot] > board_left; }
 
 // The ball is gone from the board: popped or fallen out, hidden and parked left of the field.
 inline bool gone(const State& s, int slot) {
-    return !s.kula[slot] && s.x[slot] == -20 && (s.parowanie[slot] == 5 || s.laczenie[slot] == 5);
+    return !s.kula[slot] && s.x[slot] == parked_x &&
+           (s.parowanie[slot] == parowanie_popped || s.laczenie[slot] == laczenie_retired);
 }
 
 }  // namespace bublarium::testing

@@ -3,24 +3,26 @@
 
 #include <vector>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
 namespace {
 
-// (0,5)-(0,6) a pair of colour 2; a shot of colour 2 straight up lands in (1,7) and pops all three.
+// (0,5)-(0,6) a yellow pair; a yellow shot straight up lands in (1,7) and pops all three.
 State pair_board() {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
-    load(s, {2, 3, 3, 3});
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     return s;
 }
 
 TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
     State s = pair_board();
     FakeHost host;
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     const int ball = cell_slot(0, 6);
     EXPECT_EQ(s.score, 10 + 3 * 15) << "every pop pays when it starts, in the frame of the landing";
     for (int radius = 11; radius >= 1; --radius) {
@@ -28,29 +30,29 @@ TEST(Pop, ShrinksOnePixelAFrameThenIsParkedOutOfSight) {
         ASSERT_TRUE(shape.has_value()) << "radius " << radius;
         EXPECT_EQ(shape->radius, static_cast<float>(radius));
         EXPECT_EQ(shape->origin_x, static_cast<float>(radius)) << "it stays centred";
-        EXPECT_EQ(shape->x, 175);
-        EXPECT_EQ(s.parowanie[ball], 4);
-        EXPECT_EQ(s.laczenie[ball], 4);
+        EXPECT_EQ(shape->x, cell_centre(0, 6, s.r[1]).x);
+        EXPECT_EQ(s.parowanie[ball], parowanie_popping);
+        EXPECT_EQ(s.laczenie[ball], laczenie_popping);
         frame(s, host);
     }
     EXPECT_FALSE(host.drawn_slot(ball).has_value());
     EXPECT_FALSE(s.kula[ball]);
-    EXPECT_EQ(s.x[ball], -20);
-    EXPECT_EQ(s.y[ball], 280);
+    EXPECT_EQ(s.x[ball], parked_x);
+    EXPECT_EQ(s.y[ball], popped_y);
     EXPECT_EQ(s.z[ball], 12);
-    EXPECT_EQ(s.parowanie[ball], 5);
-    EXPECT_EQ(s.laczenie[ball], 4) << "until the next landing";
+    EXPECT_EQ(s.parowanie[ball], parowanie_popped);
+    EXPECT_EQ(s.laczenie[ball], laczenie_popping) << "until the next landing";
 
     shoot(s, host, 290, 0);
-    EXPECT_EQ(s.laczenie[ball], 0);
-    EXPECT_EQ(s.parowanie[ball], 5);
+    EXPECT_EQ(s.laczenie[ball], laczenie_unreached);
+    EXPECT_EQ(s.parowanie[ball], parowanie_popped);
     EXPECT_EQ(s.score, 10 + 3 * 15 + 10);
 }
 
 TEST(Pop, PopsGoOnWhileTheGameIsPaused) {
     State s = pair_board();
     FakeHost host;
-    shoot(s, host, 175, 0);
+    shoot(s, host, cannon_x, 0);
     host.key(Key::P);
     run(s, host, 12);
     ASSERT_TRUE(s.pause);
@@ -60,15 +62,15 @@ TEST(Pop, PopsGoOnWhileTheGameIsPaused) {
 
 // (1,6) hangs from the pair alone and falls when it pops.
 TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {1, 6, kolor_red}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.czas = 7.5f;  // left over from an earlier fall
     FakeHost host;
-    load(s, {2, 3, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     shoot(s, host, 185, 0);
     const int ball = cell_slot(1, 6);
-    ASSERT_EQ(s.laczenie[ball], 1);
+    ASSERT_EQ(s.laczenie[ball], laczenie_falling);
     EXPECT_EQ(s.kul_do_opadania, 5);
 
     enum Phase { Dropping, Rolling, Leaving } phase = Dropping;
@@ -76,13 +78,13 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
     float y = s.y[ball];
     float last_drop = 0;
     int frames = 0;
-    while (s.laczenie[ball] == 1 && frames < 300) {
+    while (s.laczenie[ball] == laczenie_falling && frames < 300) {
         frame(s, host);
         ++frames;
-        if (s.laczenie[ball] != 1) break;
+        if (s.laczenie[ball] != laczenie_falling) break;
         const float dx = s.x[ball] - x;
         const float dy = s.y[ball] - y;
-        if (phase == Dropping && s.y[ball] >= 290) phase = Rolling;
+        if (phase == Dropping && s.y[ball] >= roll_line_y) phase = Rolling;
         if (phase == Rolling && dx == 0) phase = Leaving;
         switch (phase) {
             case Dropping:
@@ -92,11 +94,11 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
                 break;
             case Rolling:
                 EXPECT_NEAR(dx, 5.0f, 1e-3);
-                EXPECT_GE(s.y[ball], 291.0f);
-                EXPECT_LE(s.y[ball], 295.0f);
+                EXPECT_GE(s.y[ball], roll_y - 2);
+                EXPECT_LE(s.y[ball], roll_y + 2);
                 break;
             case Leaving:
-                EXPECT_GE(s.x[ball], 335.0f);
+                EXPECT_GE(s.x[ball], roll_end_x);
                 EXPECT_EQ(dx, 0.0f);
                 EXPECT_NEAR(dy, 2.0f, 1e-3);
                 break;
@@ -106,10 +108,10 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
         y = s.y[ball];
     }
     EXPECT_EQ(phase, Leaving);
-    EXPECT_GT(y, 348.0f);
-    EXPECT_EQ(s.laczenie[ball], 5);
+    EXPECT_GT(y, window_size - 2);
+    EXPECT_EQ(s.laczenie[ball], laczenie_retired);
     EXPECT_FALSE(s.kula[ball]);
-    EXPECT_EQ(s.x[ball], -20);
+    EXPECT_EQ(s.x[ball], parked_x);
     EXPECT_EQ(s.czas, 0.0f);
     EXPECT_FALSE(s.animacja);
     EXPECT_EQ(s.kul_do_opadania, 6) << "the ball that fell out gave a shot back";
@@ -117,16 +119,17 @@ TEST(Fall, DropsRollsAlongTheBottomAndLeavesAtTheRight) {
 }
 
 TEST(Fall, TheRewardOfAFallingTargetBallComesWhenItLeavesTheWindow) {
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3, 2}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s =
+        board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {1, 6, kolor_red, specjal_target}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 3, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
     shoot(s, host, 185, 0);
     const int target = cell_slot(1, 6);
-    ASSERT_EQ(s.laczenie[target], 1);
+    ASSERT_EQ(s.laczenie[target], laczenie_falling);
     const int score = s.score;
-    while (s.laczenie[target] == 1) {
+    while (s.laczenie[target] == laczenie_falling) {
         EXPECT_EQ(s.bonus, 0);
         EXPECT_EQ(s.score, score);
         frame(s, host);
@@ -136,12 +139,12 @@ TEST(Fall, TheRewardOfAFallingTargetBallComesWhenItLeavesTheWindow) {
 }
 
 TEST(Pop, APoppingTargetBallPaysAtOnce) {
-    State s = board({{0, 5, 2, 2}, {0, 6, 2}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow, specjal_target}, {0, 6, kolor_yellow}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     FakeHost host;
-    load(s, {2, 3, 3, 3});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_yellow, kolor_red, kolor_red, kolor_red});
+    shoot(s, host, cannon_x, 0);
     EXPECT_EQ(s.bonus, 3);
     EXPECT_EQ(s.score, 10 + 3 * 15 + 3);
 }

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "tests/fixture.hpp"
 
@@ -46,7 +48,7 @@ private:
             int candidates = 0;
             int chosen = 0;
             for (int i = 1; i < s_.k; ++i) {
-                if (s_.laczenie[i] == 3 && s_.x[i] > 35 && s_.kolor[i] == s_.kolor[shot_slot] &&
+                if (s_.laczenie[i] == laczenie_hanging && s_.x[i] > board_left && s_.kolor[i] == s_.kolor[shot_slot] &&
                     below(++candidates) == 0) {
                     chosen = i;
                 }

@@ -8,8 +8,10 @@
 #include <tuple>
 #include <vector>
 
+#include "board/grid.hpp"
 #include "board/map_notation.hpp"
 #include "board/round_catalogue.hpp"
+#include "ground/codes.hpp"
 
 namespace bublarium {
 namespace {
@@ -43,21 +45,30 @@ struct Summary {
     std::vector<int> queue_colours;
 };
 
-constexpr int r = 0;  // a queue slot that keeps its random colour
+constexpr int r = random_colour;  // short for it in the queue colours
+// The kinds by their letters in the map notation.
+constexpr int T = specjal_target;
+constexpr int P = specjal_pass_through;
+constexpr int Q = specjal_question;
+constexpr int L = specjal_ice;
+constexpr int J = specjal_egg_one_hit;
+constexpr int K = specjal_egg_two_hits;
+constexpr int S = specjal_sleeping;
+constexpr int U = specjal_universal;
 
 const std::vector<Summary> summaries = {
     {1, 2, 2, 6, 6, 0, 138, 11, {}, {}, {}},
-    {2, 5, 5, 6, 6, 0, 38, 4, {}, {{11, 5}}, {}},
-    {3, 4, 4, 6, 6, 0, 34, 3, {}, {{11, 12}}, {}},
+    {2, 5, 5, 6, 6, 0, 38, 4, {}, {{L, 5}}, {}},
+    {3, 4, 4, 6, 6, 0, 34, 3, {}, {{L, 12}}, {}},
     {4, 5, 5, 10, 6, 0, 88, 11, {}, {}, {4, 1, 4, 1, 4, 5, 2, 2, 1, 4, 1, 4, 2, 2, 3}},
     {5, 3, 3, 3, 3, 0, 44, 5, {}, {}, {}},
-    {6, 5, 5, 6, 6, 0, 36, 7, {}, {{3, 1}, {4, 2}, {13, 7}, {14, 8}, {15, 3}}, {3, 5}},
-    {7, 5, 5, 6, 6, 0, 79, 9, {}, {{11, 12}, {14, 12}}, {}},
-    {8, 5, 5, 12, 6, 0, 91, 8, {}, {{2, 5}, {3, 2}, {4, 3}, {11, 12}, {12, 2}, {13, 9}, {15, 4}}, {}},
-    {9, 3, 3, 3, 4, 0, 37, 7, {}, {{2, 5}, {4, 1}, {11, 1}, {13, 1}, {14, 14}}, {3}},
-    {10, 5, 5, 6, 6, 0, 86, 9, {}, {{2, 2}, {11, 2}, {12, 1}, {14, 4}}, {4, 3, 2, 2, 4, 2, 5, 5, 2, 2, 3, 1}},
-    {11, 5, 5, 0, 6, 0, 42, 9, {6, 7, 8}, {{12, 3}, {14, 10}}, {4, 3, 5, 4, 5, 4, 4}},
-    {12, 4, 4, 4, 5, 0, 34, 2, {}, {{2, 4}, {3, 2}, {4, 4}, {11, 3}, {12, 1}, {13, 1}, {14, 2}, {15, 2}}, {}},
+    {6, 5, 5, 6, 6, 0, 36, 7, {}, {{P, 1}, {Q, 2}, {K, 7}, {S, 8}, {U, 3}}, {3, 5}},
+    {7, 5, 5, 6, 6, 0, 79, 9, {}, {{L, 12}, {S, 12}}, {}},
+    {8, 5, 5, 12, 6, 0, 91, 8, {}, {{T, 5}, {P, 2}, {Q, 3}, {L, 12}, {J, 2}, {K, 9}, {U, 4}}, {}},
+    {9, 3, 3, 3, 4, 0, 37, 7, {}, {{T, 5}, {Q, 1}, {L, 1}, {K, 1}, {S, 14}}, {3}},
+    {10, 5, 5, 6, 6, 0, 86, 9, {}, {{T, 2}, {L, 2}, {J, 1}, {S, 4}}, {4, 3, 2, 2, 4, 2, 5, 5, 2, 2, 3, 1}},
+    {11, 5, 5, 0, 6, 0, 42, 9, {6, 7, 8}, {{J, 3}, {S, 10}}, {4, 3, 5, 4, 5, 4, 4}},
+    {12, 4, 4, 4, 5, 0, 34, 2, {}, {{T, 4}, {P, 2}, {Q, 4}, {L, 3}, {J, 1}, {K, 1}, {S, 2}, {U, 2}}, {}},
     {13,
      5,
      5,
@@ -67,19 +78,19 @@ const std::vector<Summary> summaries = {
      74,
      9,
      {},
-     {{2, 1}, {3, 1}, {11, 12}, {14, 38}, {15, 1}},
+     {{T, 1}, {P, 1}, {L, 12}, {S, 38}, {U, 1}},
      {4, 5, 5, 4, 5, 4, 4, 4, 5, 4, 4, 2, r, r, r, 3}},
-    {14, 5, 5, 12, 12, 0, 61, 6, {}, {{11, 5}, {13, 6}, {14, 5}, {15, 12}}, {}},
-    {15, 5, 5, 6, 10, 0, 46, 3, {}, {{2, 4}, {4, 3}, {15, 8}}, {}},
+    {14, 5, 5, 12, 12, 0, 61, 6, {}, {{L, 5}, {K, 6}, {S, 5}, {U, 12}}, {}},
+    {15, 5, 5, 6, 10, 0, 46, 3, {}, {{T, 4}, {Q, 3}, {U, 8}}, {}},
     {16, 5, 5, 6, 6, 0, 92, 7, {}, {}, {}},
-    {17, 5, 5, 6, 6, 0, 81, 9, {}, {{2, 1}, {11, 24}, {12, 6}, {13, 5}, {14, 10}}, {5, 5, 1, 4, 1, 2, 3}},
-    {18, 5, 4, 6, 6, 0, 41, 6, {}, {{2, 1}, {13, 14}, {15, 1}}, {}},
-    {19, 5, 5, 12, 12, 6, 115, 9, {}, {{2, 7}, {3, 1}, {11, 10}, {13, 12}, {14, 12}}, {}},
-    {20, 5, 2, 6, 6, 0, 104, 10, {}, {{2, 4}, {3, 1}, {4, 4}, {15, 1}}, {}},
-    {21, 5, 4, 12, 8, 4, 91, 8, {}, {{2, 3}, {3, 1}, {4, 4}, {12, 2}, {13, 9}, {14, 12}, {15, 3}}, {}},
-    {22, 5, 5, 6, 6, 0, 46, 7, {}, {{2, 1}, {3, 1}, {4, 1}, {14, 43}}, {}},
-    {23, 5, 5, 6, 10, 0, 79, 8, {7}, {{2, 3}, {3, 1}, {4, 4}, {11, 12}, {12, 2}, {13, 9}, {15, 3}}, {}},
-    {24, 5, 5, 6, 6, 3, 120, 11, {}, {{2, 1}, {13, 11}, {14, 40}}, {3}},
+    {17, 5, 5, 6, 6, 0, 81, 9, {}, {{T, 1}, {L, 24}, {J, 6}, {K, 5}, {S, 10}}, {5, 5, 1, 4, 1, 2, 3}},
+    {18, 5, 4, 6, 6, 0, 41, 6, {}, {{T, 1}, {K, 14}, {U, 1}}, {}},
+    {19, 5, 5, 12, 12, 6, 115, 9, {}, {{T, 7}, {P, 1}, {L, 10}, {K, 12}, {S, 12}}, {}},
+    {20, 5, 2, 6, 6, 0, 104, 10, {}, {{T, 4}, {P, 1}, {Q, 4}, {U, 1}}, {}},
+    {21, 5, 4, 12, 8, 4, 91, 8, {}, {{T, 3}, {P, 1}, {Q, 4}, {J, 2}, {K, 9}, {S, 12}, {U, 3}}, {}},
+    {22, 5, 5, 6, 6, 0, 46, 7, {}, {{T, 1}, {P, 1}, {Q, 1}, {S, 43}}, {}},
+    {23, 5, 5, 6, 10, 0, 79, 8, {7}, {{T, 3}, {P, 1}, {Q, 4}, {L, 12}, {J, 2}, {K, 9}, {U, 3}}, {}},
+    {24, 5, 5, 6, 6, 3, 120, 11, {}, {{T, 1}, {K, 11}, {S, 40}}, {3}},
 };
 
 TEST(RoundCatalogue, EveryRoundAddsUpToItsSummary) {
@@ -107,7 +118,7 @@ TEST(RoundCatalogue, EveryRoundAddsUpToItsSummary) {
 
         std::map<int, int> specials;
         for (const MapCell& c : round.cells) {
-            if (c.specjal != 0) ++specials[c.specjal];
+            if (c.specjal != specjal_plain) ++specials[c.specjal];
         }
         EXPECT_EQ(specials, s.specials);
     }
@@ -125,7 +136,7 @@ TEST(RoundCatalogue, CellsLieInTheGridRowByRow) {
                   cells.end());
         for (const MapCell& c : round_entry(n).cells) {
             EXPECT_GE(c.column, 1);
-            EXPECT_LE(c.column, c.row % 2 == 0 ? 11 : 12);
+            EXPECT_LE(c.column, row_cells(c.row));
         }
     }
 }
@@ -137,10 +148,22 @@ TEST(RoundCatalogue, CellSpotChecks) {
         int kolor, specjal;
     };
     const Spot spots[] = {
-        {6, 2, 6, true, 3, 3},    {6, 2, 4, false, 0, 0},   {10, 9, 1, true, 5, 14},  {10, 9, 3, true, 3, 12},
-        {10, 9, 5, true, 5, 11},  {10, 9, 9, true, 5, 2},   {10, 9, 10, false, 0, 0}, {11, 9, 9, false, 0, 0},
-        {11, 9, 10, true, 4, 12}, {11, 9, 11, true, 3, 12}, {11, 9, 12, true, 2, 12}, {13, 7, 12, true, 1, 15},
-        {18, 0, 11, false, 0, 0}, {19, 7, 10, true, 0, 11}, {19, 7, 11, true, 0, 0},  {24, 9, 5, true, 1, 2},
+        {6, 2, 6, true, kolor_red, specjal_pass_through},
+        {6, 2, 4, false, random_colour, specjal_plain},
+        {10, 9, 1, true, kolor_cyan, specjal_sleeping},
+        {10, 9, 3, true, kolor_red, specjal_egg_one_hit},
+        {10, 9, 5, true, kolor_cyan, specjal_ice},
+        {10, 9, 9, true, kolor_cyan, specjal_target},
+        {10, 9, 10, false, random_colour, specjal_plain},
+        {11, 9, 9, false, random_colour, specjal_plain},
+        {11, 9, 10, true, kolor_blue, specjal_egg_one_hit},
+        {11, 9, 11, true, kolor_red, specjal_egg_one_hit},
+        {11, 9, 12, true, kolor_yellow, specjal_egg_one_hit},
+        {13, 7, 12, true, kolor_green, specjal_universal},
+        {18, 0, 11, false, random_colour, specjal_plain},
+        {19, 7, 10, true, random_colour, specjal_ice},
+        {19, 7, 11, true, random_colour, specjal_plain},
+        {24, 9, 5, true, kolor_green, specjal_target},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE("round " + std::to_string(spot.round) + " row " + std::to_string(spot.row) + " column " +
@@ -163,7 +186,9 @@ TEST(RoundCatalogue, OnlyRoundsOneToTwentyFourExist) {
 TEST(MapNotation, RepeatsExpandIntoEqualCells) {
     const auto cells = parse_round_map("0: 3×. 2T 1x4L 4×rS . .", 99);
     const std::vector<CellTuple> expected = {
-        {0, 4, 2, 2}, {0, 5, 4, 11}, {0, 6, 0, 14}, {0, 7, 0, 14}, {0, 8, 0, 14}, {0, 9, 0, 14},
+        {0, 4, kolor_yellow, specjal_target},    {0, 5, kolor_blue, specjal_ice},
+        {0, 6, random_colour, specjal_sleeping}, {0, 7, random_colour, specjal_sleeping},
+        {0, 8, random_colour, specjal_sleeping}, {0, 9, random_colour, specjal_sleeping},
     };
     EXPECT_EQ(tuples(cells), expected);
 }

@@ -3,21 +3,38 @@
 
 #include <string>
 
+#include "ground/codes.hpp"
 #include "ground/constants.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
 namespace {
 
+TEST(RoundEnd, ABoardBuiltWithNoRoundSelectedIsNeverWon) {
+    State s;
+    place_cannon(s, 350);
+    s.lvl.fill(false);
+    s.wyj_e = 1;
+    FakeHost host;
+    for (int f = 0; f < 300; ++f) {
+        if (f % 20 == 0) host.click();
+        frame(s, host);
+    }
+    EXPECT_FALSE(s.wygrana);
+    EXPECT_FALSE(s.wybor_lvl[2]) << "nothing unlocked without play";
+    EXPECT_EQ(host.round_menus, 0);
+}
+
 TEST(RoundEnd, WonInTheFrameOfTheLastPopWhileThePopsGoOn) {
-    State s = board({{0, 5, 2}, {0, 6, 2}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.wyj_e = 3;
     s.wybor_lvl[4] = false;
     FakeHost host;
-    load(s, {2, 2, 2});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_yellow, kolor_yellow, kolor_yellow});
+    shoot(s, host, cannon_x, 0);
 
     EXPECT_TRUE(s.koniec_gry);
     EXPECT_TRUE(s.wygrana);
@@ -28,7 +45,7 @@ TEST(RoundEnd, WonInTheFrameOfTheLastPopWhileThePopsGoOn) {
     EXPECT_FALSE(s.kula[shot_slot]) << "no ball is loaded";
     ASSERT_FALSE(host.titles.empty());
     EXPECT_EQ(host.titles.back(), "Bublarium 2020      Runda: 3                 ->0");
-    EXPECT_EQ(s.parowanie[cell_slot(0, 6)], 4) << "still popping";
+    EXPECT_EQ(s.parowanie[cell_slot(0, 6)], parowanie_popping) << "still popping";
 
     settle(s, host);
     EXPECT_TRUE(gone(s, cell_slot(0, 6)));
@@ -41,10 +58,10 @@ TEST(RoundEnd, WonInTheFrameOfTheLastPopWhileThePopsGoOn) {
 
 TEST(RoundEnd, NotWonWhileAPassThroughShotIsStillFlying) {
     // Everything hangs from (0,6); the shot clips it, and at the ceiling line the rest comes loose.
-    State s = board({{0, 6, 2}, {1, 7, 3}, {2, 7, 3}});
+    State s = board({{0, 6, kolor_yellow}, {1, 7, kolor_red}, {2, 7, kolor_red}});
     s.przenikanie = true;
     FakeHost host;
-    load(s, {2, 3, 3});
+    load(s, {kolor_yellow, kolor_red, kolor_red});
     host.mouse_at = {161, 0};
     host.click();
     int loose_at = -1;
@@ -52,7 +69,7 @@ TEST(RoundEnd, NotWonWhileAPassThroughShotIsStillFlying) {
     int landed_at = -1;
     for (int n = 0; n < 100 && won_at < 0; ++n) {
         frame(s, host);
-        if (loose_at < 0 && s.laczenie[cell_slot(1, 7)] == 1) loose_at = n;
+        if (loose_at < 0 && s.laczenie[cell_slot(1, 7)] == laczenie_falling) loose_at = n;
         if (landed_at < 0 && n > 1 && s.kolizja) landed_at = n;
         if (s.koniec_gry) won_at = n;
     }
@@ -63,14 +80,14 @@ TEST(RoundEnd, NotWonWhileAPassThroughShotIsStillFlying) {
 }
 
 TEST(RoundEnd, WinningTheLastRoundUnlocksNothingFurther) {
-    State s = board({{0, 5, 2}, {0, 6, 2}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.wyj_e = 24;
     const auto unlocked = s.wybor_lvl;
     FakeHost host;
-    load(s, {2, 2, 2});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_yellow, kolor_yellow, kolor_yellow});
+    shoot(s, host, cannon_x, 0);
     EXPECT_TRUE(s.wygrana);
     EXPECT_EQ(s.wyj_e, 25);
     EXPECT_EQ(s.wybor_lvl, unlocked);
@@ -80,11 +97,11 @@ TEST(RoundEnd, WinningTheLastRoundUnlocksNothingFurther) {
 // Twelve balls hang in a zigzag down the left wall; the lowest, in row 11, is 20 pixels above the line.
 // The last shot of the countdown lands under (0,6), and the ceiling comes down in the next frame.
 State left_column_after_last_shot(FakeHost& host) {
-    State s = board({{0, 6, 3}});
-    for (int row = 0; row <= 11; ++row) place(s, row, 1, 1 + row % 2);
+    State s = board({{0, 6, kolor_red}});
+    for (int row = 0; row <= 11; ++row) place(s, row, 1, row % 2 == 0 ? kolor_green : kolor_yellow);
     s.kul_do_opadania = 1;
-    load(s, {1, 1, 1});
-    shoot(s, host, 175, 0);
+    load(s, {kolor_green, kolor_green, kolor_green});
+    shoot(s, host, cannon_x, 0);
     return s;
 }
 
@@ -100,7 +117,7 @@ TEST(RoundEnd, LostOnlyOnceTheDescentHasComeToRest) {
     int lost_at = -1;
     for (int n = 0; n < 30 && lost_at < 0; ++n) {
         frame(s, host);
-        if (below_line_at < 0 && s.y[lowest] > 272) below_line_at = n;
+        if (below_line_at < 0 && s.y[lowest] > loss_line_y) below_line_at = n;
         if (s.koniec_gry) lost_at = n;
     }
     ASSERT_GE(below_line_at, 0);
@@ -112,12 +129,12 @@ TEST(RoundEnd, LostOnlyOnceTheDescentHasComeToRest) {
     EXPECT_FALSE(s.kula[shot_slot]);
     for (int row = 0; row <= 11; ++row) {
         const int slot = cell_slot(row, 1);
-        EXPECT_EQ(s.laczenie[slot], 2) << "row " << row << " sinks";
-        EXPECT_EQ(s.kolor[slot], 7) << "row " << row;
+        EXPECT_EQ(s.laczenie[slot], laczenie_sinking) << "row " << row << " sinks";
+        EXPECT_EQ(s.kolor[slot], kolor_sinking) << "row " << row;
     }
 }
 
-TEST(RoundEnd, ALostBoardSinksUntilTheClockReachesSixtyThenFallsInColourSix) {
+TEST(RoundEnd, ALostBoardSinksUntilTheClockReachesSixtyThenFallsInTheLostColour) {
     FakeHost host;
     State s = left_column_after_last_shot(host);
     s.czas = 0;
@@ -127,7 +144,7 @@ TEST(RoundEnd, ALostBoardSinksUntilTheClockReachesSixtyThenFallsInColourSix) {
 
     // Each sinking ball moves the shared clock 0.05 a frame: the board waits about 1200 / 14 frames.
     int frames = 1;
-    while (s.laczenie[cell_slot(0, 1)] == 2 && frames < 200) {
+    while (s.laczenie[cell_slot(0, 1)] == laczenie_sinking && frames < 200) {
         EXPECT_LT(s.czas, 60.0f);
         frame(s, host);
         ++frames;
@@ -136,8 +153,8 @@ TEST(RoundEnd, ALostBoardSinksUntilTheClockReachesSixtyThenFallsInColourSix) {
     frame(s, host);
     for (int row = 0; row <= 11; ++row) {
         const int slot = cell_slot(row, 1);
-        EXPECT_EQ(s.laczenie[slot], 1) << "row " << row;
-        EXPECT_EQ(s.kolor[slot], 6) << "row " << row;
+        EXPECT_EQ(s.laczenie[slot], laczenie_falling) << "row " << row;
+        EXPECT_EQ(s.kolor[slot], kolor_lost) << "row " << row;
     }
     settle(s, host);
     for (int row = 0; row <= 11; ++row) {
@@ -147,31 +164,31 @@ TEST(RoundEnd, ALostBoardSinksUntilTheClockReachesSixtyThenFallsInColourSix) {
 }
 
 TEST(RoundEnd, TheLoadedAndNextColoursAreDrawnAgainUntilTheyHang) {
-    State s = board({{0, 6, 3}, {0, 7, 3}});
-    for (int i = 1; i < first_loaded_slot; ++i) s.kolor[i] = 3;  // the unfilled cells hang too, until a landing
-    load(s, {1, 1, 1});
+    State s = board({{0, 6, kolor_red}, {0, 7, kolor_red}});
+    for (int i = 1; i < first_loaded_slot; ++i) s.kolor[i] = kolor_red;  // the unfilled cells hang too, until a landing
+    load(s, {kolor_green, kolor_green, kolor_green});
     FakeHost host;
     frame(s, host);
-    EXPECT_EQ(s.kolor[shot_slot], 3);
-    EXPECT_EQ(s.kolor[first_loaded_slot + 1], 3);
-    EXPECT_EQ(s.x[first_loaded_slot + 1], 13);
-    EXPECT_EQ(s.y[first_loaded_slot + 1], 330);
+    EXPECT_EQ(s.kolor[shot_slot], kolor_red);
+    EXPECT_EQ(s.kolor[first_loaded_slot + 1], kolor_red);
+    EXPECT_EQ(s.x[first_loaded_slot + 1], next_ball_x);
+    EXPECT_EQ(s.y[first_loaded_slot + 1], cannon_y);
     EXPECT_EQ(s.points, 2u);
 }
 
 TEST(RoundEnd, AHangingColourAboveTheCountEntersTheDraws) {
-    State s = board({{0, 6, 4}});
+    State s = board({{0, 6, kolor_blue}});
     s.liczba_kolorow = 2;
     FakeHost host;
-    load(s, {1, 1, 1});
+    load(s, {kolor_green, kolor_green, kolor_green});
     run(s, host, 3);
-    EXPECT_EQ(s.liczba_kolorow, 4);
+    EXPECT_EQ(s.liczba_kolorow, kolor_blue);
     EXPECT_EQ(host.out.str(), "4");
 }
 
 // Pass-through shots straight up leave through the top edge, each retiring a slot, until the slots run out.
 TEST(RoundEnd, FourHundredShotsIntoTheTopEdgeEndTheRoundBeforeTheSlotsRunOut) {
-    State s = board({{0, 1, 1}});
+    State s = board({{0, 1, kolor_green}});
     s.kul_do_opadania = 1000;
     s.kule_reg = 1000;
     FakeHost host;
@@ -179,7 +196,7 @@ TEST(RoundEnd, FourHundredShotsIntoTheTopEdgeEndTheRoundBeforeTheSlotsRunOut) {
     for (int shot = 0; shot < 400; ++shot) {
         s.przenikanie = true;
         const int k = s.k;
-        shoot(s, host, 175, 0);
+        shoot(s, host, cannon_x, 0);
         ASSERT_LE(s.k, last_loaded_slot);
         if (s.k != k) ++fired;
     }
@@ -189,7 +206,7 @@ TEST(RoundEnd, FourHundredShotsIntoTheTopEdgeEndTheRoundBeforeTheSlotsRunOut) {
     EXPECT_TRUE(s.przegrana);
     EXPECT_FALSE(s.kula[shot_slot]);
     const int anchor = cell_slot(0, 1);
-    EXPECT_TRUE(s.laczenie[anchor] == 2 || s.laczenie[anchor] == 1) << "the board sinks";
+    EXPECT_TRUE(s.laczenie[anchor] == laczenie_sinking || s.laczenie[anchor] == laczenie_falling) << "the board sinks";
 }
 
 }  // namespace

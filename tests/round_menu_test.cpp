@@ -7,6 +7,7 @@
 #include "ground/state.hpp"
 #include "menu_fixture.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/wheel.hpp"
 
 namespace bublarium {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(round_menu, first_opening_shows_round_1_at_the_top) {
     const Wheel& wheel = frame(0);
     EXPECT_EQ(top_round(wheel), 1);
     EXPECT_EQ(wheel.runda, "Runda: 1");
-    EXPECT_FLOAT_EQ(wheel.circles[0].rotation, 45);
+    EXPECT_FLOAT_EQ(wheel.circles[0].rotation, top_rotation);
     EXPECT_FLOAT_EQ(wheel.circles[23].rotation, 30);
     EXPECT_TRUE(wheel.circles[0].unlocked);
     EXPECT_FALSE(wheel.circles[1].unlocked);
@@ -163,8 +164,63 @@ TEST_F(round_menu, escape_finishes_its_frame_once_the_main_menu_is_over) {
     EXPECT_EQ(screen.opened, (std::vector<char>{'R', 'M', 'R', 'M', 'R', 'M'}));
     EXPECT_TRUE(screen.round_frames.empty());
     EXPECT_EQ(s.menu_pos, static_cast<float>(-0.3));
-    EXPECT_TRUE(selected().empty());
-    EXPECT_EQ(s.wyj_e, 0);
+    // No round was ever at the top: the one at the wheel's starting step stays selected.
+    EXPECT_EQ(selected(), std::vector<int>{1});
+    EXPECT_EQ(s.wyj_e, 1);
+}
+
+constexpr MenuEvent closed{MenuEventType::Closed, MenuKey::Other};
+
+MenuEvent key(MenuKey k) { return {MenuEventType::KeyPressed, k}; }
+
+// A wheel closed while it turns has no round at the top; the round most recently there stays selected.
+struct CloseCase {
+    const char* name;
+    int unlocked_up_to;
+    int wyj_e;  // before the opening
+    int frames_before;
+    std::vector<MenuEvent> turn;  // the events of one frame
+    int frames_after;             // then the window closes
+    int kept;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class round_menu_close : public round_menu, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(round_menu_close, keeps_the_round_most_recently_at_the_top) {
+    unlock_up_to(GetParam().unlocked_up_to);
+    s.wyj_e = GetParam().wyj_e;
+    screen.idle(GetParam().frames_before);
+    screen.frames.push_back(GetParam().turn);
+    screen.idle(GetParam().frames_after);
+    run();
+    EXPECT_EQ(selected(), std::vector<int>{GetParam().kept});
+    EXPECT_EQ(s.wyj_e, GetParam().kept);
+    EXPECT_FALSE(s.pierwszy);
+}
+
+const std::vector<MenuEvent> four_rights(4, key(K::Right));
+
+INSTANTIATE_TEST_SUITE_P(
+    round_menu, round_menu_close,
+    ::testing::Values(
+        // Rounds 1 and 2 unlocked, Left and the close in the first frame: round 2 stood at the top.
+        CloseCase{"left_and_close_at_once", 2, 0, 0, {key(K::Left), closed}, 0, 2},
+        CloseCase{"right_and_close_mid_turn", 3, 0, 1, {key(K::Right)}, 4, 3},
+        CloseCase{"close_after_passing_a_round", 24, 0, 0, four_rights, 13, 1},
+        CloseCase{"turned_at_once_after_round_24_was_won", 24, 25, 0, {key(K::Right), closed}, 0, 24},
+        // Closing on a locked round at rest keeps it, as closing always did.
+        CloseCase{"at_rest_on_a_locked_round", 1, 0, 0, {key(K::Right)}, 9, 2}));
+
+TEST_F(round_menu, a_round_kept_by_closing_mid_turn_starts_only_once_the_wheel_is_at_rest) {
+    unlock_up_to(3);
+    screen.idle(1).press({K::Left}).idle(2);
+    run();
+    ASSERT_EQ(selected(), std::vector<int>{3});
+    screen.press({K::Enter});
+    run();
+    EXPECT_FALSE(s.pierwszy) << "Enter while the wheel still turns";
 }
 
 TEST_F(round_menu, a_round_started_from_a_nested_round_menu_stays_selected) {

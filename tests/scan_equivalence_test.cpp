@@ -10,9 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "board/grid.hpp"
-#include "board/wall.hpp"
 #include "game/frame.hpp"
-#include "game/reset.hpp"
+#include "game/start_round.hpp"
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
@@ -28,24 +29,20 @@ struct Run {
 };
 
 State built_round(int round, unsigned seed) {
-    State s;
-    place_cannon(s, 350);
-    s.lvl.fill(false);
-    s.lvl[round] = true;
-    s.wyj_e = round;
+    State s = started_round(round);
     std::srand(seed);
-    reset(s);
-    wall(s);
-    s.pierwszy = false;
+    build_round(s);
     return s;
 }
 
 // Fills parked board slots with balls in random cells, a few pixels off now and then, so that
 // balls overlap and distances fall on both sides of every threshold.
 void crowd(State& s, std::mt19937& random) {
-    const int kinds[] = {0, 0, 0, 0, 2, 3, 4, 11, 12, 13, 14, 15};
+    const int kinds[] = {specjal_plain,       specjal_plain,        specjal_plain,    specjal_plain,
+                         specjal_target,      specjal_pass_through, specjal_question, specjal_ice,
+                         specjal_egg_one_hit, specjal_egg_two_hits, specjal_sleeping, specjal_universal};
     std::uniform_int_distribution<int> row(0, 11);
-    std::uniform_int_distribution<int> colour(1, 5);
+    std::uniform_int_distribution<int> colour(kolor_green, kolor_cyan);
     std::uniform_int_distribution<int> kind(0, 11);
     std::uniform_real_distribution<float> nudge(-3, 3);
     for (int slot = 1; slot < first_loaded_slot; ++slot) {
@@ -53,7 +50,7 @@ void crowd(State& s, std::mt19937& random) {
             continue;
         }
         const int r = row(random);
-        const int column = 1 + static_cast<int>(random() % (r % 2 == 0 ? 11 : 12));
+        const int column = 1 + static_cast<int>(random() % row_cells(r));
         const CellCentre centre = cell_centre(r, column, s.r[1]);
         const bool off_cell = random() % 4 == 0;
         s.x[slot] = centre.x + (off_cell ? nudge(random) : 0);

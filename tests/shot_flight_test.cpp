@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ground/codes.hpp"
+#include "ground/geometry.hpp"
 #include "tests/play.hpp"
 
 namespace bublarium::testing {
@@ -13,15 +15,15 @@ namespace {
 
 // A board whose only ball hangs at the far left, so shots up the middle meet nothing.
 State side_board() {
-    State s = board({{0, 1, 2}});
-    load(s, {2, 2, 2, 2});
+    State s = board({{0, 1, kolor_yellow}});
+    load(s, {kolor_yellow, kolor_yellow, kolor_yellow, kolor_yellow});
     return s;
 }
 
 TEST(ShotFlight, LaunchesTheFrameAfterTheClickAndMovesSixPixelsAFrame) {
     State s = side_board();
     FakeHost host;
-    host.mouse_at = {175, 0};
+    host.mouse_at = {cannon_x, 0};
     host.click();
     frame(s, host);
     EXPECT_TRUE(s.ruch);
@@ -30,7 +32,7 @@ TEST(ShotFlight, LaunchesTheFrameAfterTheClickAndMovesSixPixelsAFrame) {
 
     frame(s, host);  // launch: the shot has its speed but has not moved yet
     EXPECT_FALSE(s.kolizja);
-    EXPECT_EQ(s.y[shot_slot], 330);
+    EXPECT_EQ(s.y[shot_slot], cannon_y);
     EXPECT_EQ(s.kul_do_opadania, 5);
     EXPECT_NEAR(s.ruchy, -6.0f, 1e-3);
     EXPECT_NEAR(s.ruchx, 0.0f, 0.01);
@@ -44,7 +46,7 @@ TEST(ShotFlight, LaunchesTheFrameAfterTheClickAndMovesSixPixelsAFrame) {
 TEST(ShotFlight, AWallTurnsOnlyTheSidewaysSpeed) {
     State s = side_board();
     FakeHost host;
-    host.mouse_at = {400, 330};  // level with the cannon on the right: the lowest angle, 25 degrees
+    host.mouse_at = {400, cannon_y};  // level with the cannon on the right: the lowest angle
     host.click();
     run(s, host, 2);
     const float ruchy = s.ruchy;
@@ -55,8 +57,8 @@ TEST(ShotFlight, AWallTurnsOnlyTheSidewaysSpeed) {
         frame(s, host);
     }
     ASSERT_LT(s.ruchx, 0.0f) << "the shot should have reached the right wall";
-    EXPECT_GE(s.x[shot_slot], 310.0f);
-    EXPECT_LT(xs.back(), 310.0f);
+    EXPECT_GE(s.x[shot_slot], right_bounce_x);
+    EXPECT_LT(xs.back(), right_bounce_x);
     EXPECT_EQ(s.ruchy, ruchy);
     // The next step takes it back to where it was before it crossed the line.
     frame(s, host);
@@ -66,13 +68,13 @@ TEST(ShotFlight, AWallTurnsOnlyTheSidewaysSpeed) {
 
 TEST(ShotFlight, TheCeilingTurnsTheShotAndAShotThatMeetsNothingRetiresItsSlot) {
     State s = side_board();
-    load(s, {1, 2, 2});
-    s.specjal[shot_slot] = 4;  // a question shot
+    load(s, {kolor_green, kolor_yellow, kolor_yellow});
+    s.specjal[shot_slot] = specjal_question;
     FakeHost host;
-    host.mouse_at = {175, 0};
+    host.mouse_at = {cannon_x, 0};
     host.click();
     run(s, host, 2);
-    float top = 330;
+    float top = cannon_y;
     int frames = 0;
     while (!s.kolizja && frames < 200) {
         frame(s, host);
@@ -84,31 +86,31 @@ TEST(ShotFlight, TheCeilingTurnsTheShotAndAShotThatMeetsNothingRetiresItsSlot) {
     EXPECT_GT(top, 24.0f - 6.0f);  // and turned there
     const int loaded = first_loaded_slot;
     EXPECT_EQ(s.k, loaded + 1);
-    EXPECT_EQ(s.x[loaded], -20);
-    EXPECT_EQ(s.y[loaded], 350);
-    EXPECT_EQ(s.laczenie[loaded], 5);
-    EXPECT_EQ(s.kolor[shot_slot], 2) << "the next colour is loaded";
-    EXPECT_EQ(s.specjal[shot_slot], 0) << "the next shot is plain";
-    EXPECT_EQ(s.x[shot_slot], 175);
-    EXPECT_EQ(s.y[shot_slot], 330);
+    EXPECT_EQ(s.x[loaded], parked_x);
+    EXPECT_EQ(s.y[loaded], off_field_y);
+    EXPECT_EQ(s.laczenie[loaded], laczenie_retired);
+    EXPECT_EQ(s.kolor[shot_slot], kolor_yellow) << "the next colour is loaded";
+    EXPECT_EQ(s.specjal[shot_slot], specjal_plain) << "the next shot is plain";
+    EXPECT_EQ(s.x[shot_slot], cannon_x);
+    EXPECT_EQ(s.y[shot_slot], cannon_y);
     EXPECT_EQ(s.ruchx, 0);
     EXPECT_EQ(s.ruchy, 0);
     EXPECT_FALSE(s.ruch);
     EXPECT_EQ(s.kul_do_opadania, 5) << "a lost shot still counts against the ceiling";
     EXPECT_EQ(s.score, 0);
     // The ball after it waits beside the field.
-    EXPECT_EQ(s.x[loaded + 2], 13);
-    EXPECT_EQ(s.y[loaded + 2], 330);
+    EXPECT_EQ(s.x[loaded + 2], next_ball_x);
+    EXPECT_EQ(s.y[loaded + 2], cannon_y);
 }
 
 TEST(ShotFlight, APassThroughShotLeavesThroughTheTopEdge) {
     State s = side_board();
     s.przenikanie = true;
     FakeHost host;
-    host.mouse_at = {175, 0};
+    host.mouse_at = {cannon_x, 0};
     host.click();
     run(s, host, 2);
-    float last_y = 330;
+    float last_y = cannon_y;
     int frames = 0;
     while (!s.kolizja && frames < 100) {
         last_y = s.y[shot_slot];
@@ -120,7 +122,7 @@ TEST(ShotFlight, APassThroughShotLeavesThroughTheTopEdge) {
     EXPECT_LT(frames, 60);
     EXPECT_FALSE(s.przenikanie);
     EXPECT_EQ(s.k, first_loaded_slot + 1);
-    EXPECT_EQ(s.laczenie[first_loaded_slot], 5);
+    EXPECT_EQ(s.laczenie[first_loaded_slot], laczenie_retired);
 }
 
 struct Crossing {
@@ -154,7 +156,7 @@ TEST_P(FieldBounds, AreInclusive) {
     if (c.lost) {
         EXPECT_TRUE(s.kolizja);
         EXPECT_EQ(s.k, first_loaded_slot + 1);
-        EXPECT_EQ(s.laczenie[first_loaded_slot], 5);
+        EXPECT_EQ(s.laczenie[first_loaded_slot], laczenie_retired);
     } else {
         EXPECT_FALSE(s.kolizja);
         EXPECT_EQ(s.k, first_loaded_slot);
@@ -165,18 +167,18 @@ TEST_P(FieldBounds, AreInclusive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, FieldBounds,
-    ::testing::Values(Crossing{"LeftWallAt40", 46, 200, -6, -3, false, 0, false, 6, -3},
-                      Crossing{"InsideTheLeftWall", 46.5f, 200, -6, -3, false, 0, false, -6, -3},
-                      Crossing{"RightWallAt310", 304, 200, 6, -3, false, 0, false, -6, -3},
-                      Crossing{"InsideTheRightWall", 303.5f, 200, 6, -3, false, 0, false, 6, -3},
-                      Crossing{"CeilingLine17BelowTheCeiling", 175, 30, 0, -6, false, 0, false, 0, 6},
-                      Crossing{"BelowTheCeilingLine", 175, 30.5f, 0, -6, false, 0, false, 0, -6},
-                      Crossing{"CeilingLineOfALoweredCeiling", 175, 54, 0, -6, false, 24, false, 0, 6},
-                      Crossing{"PassThroughIgnoresTheCeilingLine", 175, 30, 0, -6, true, 0, false, 0, -6},
-                      Crossing{"BottomAt330StaysIn", 175, 324, 0, 6, false, 0, false, 0, 6},
-                      Crossing{"PastTheBottomIsLost", 175, 324.5f, 0, 6, false, 0, true, 0, 0},
-                      Crossing{"TopEdgeAt0IsLost", 175, 6, 0, -6, true, 0, true, 0, 0},
-                      Crossing{"BelowTheTopEdgeStaysIn", 175, 6.5f, 0, -6, true, 0, false, 0, -6}),
+    ::testing::Values(Crossing{"LeftWallAt40", left_bounce_x + 6, 200, -6, -3, false, 0, false, 6, -3},
+                      Crossing{"InsideTheLeftWall", left_bounce_x + 6.5f, 200, -6, -3, false, 0, false, -6, -3},
+                      Crossing{"RightWallAt310", right_bounce_x - 6, 200, 6, -3, false, 0, false, -6, -3},
+                      Crossing{"InsideTheRightWall", right_bounce_x - 6.5f, 200, 6, -3, false, 0, false, 6, -3},
+                      Crossing{"CeilingLine17BelowTheCeiling", cannon_x, 30, 0, -6, false, 0, false, 0, 6},
+                      Crossing{"BelowTheCeilingLine", cannon_x, 30.5f, 0, -6, false, 0, false, 0, -6},
+                      Crossing{"CeilingLineOfALoweredCeiling", cannon_x, 54, 0, -6, false, 24, false, 0, 6},
+                      Crossing{"PassThroughIgnoresTheCeilingLine", cannon_x, 30, 0, -6, true, 0, false, 0, -6},
+                      Crossing{"BottomAt330StaysIn", cannon_x, cannon_y - 6, 0, 6, false, 0, false, 0, 6},
+                      Crossing{"PastTheBottomIsLost", cannon_x, cannon_y - 5.5f, 0, 6, false, 0, true, 0, 0},
+                      Crossing{"TopEdgeAt0IsLost", cannon_x, 6, 0, -6, true, 0, true, 0, 0},
+                      Crossing{"BelowTheTopEdgeStaysIn", cannon_x, 6.5f, 0, -6, true, 0, false, 0, -6}),
     [](const ::testing::TestParamInfo<Crossing>& info) { return info.param.name; });
 
 enum class Busy { Flying, Falling, Descending };
@@ -192,18 +194,18 @@ void PrintTo(const DroppedRequest& d, std::ostream* os) { *os << d.name; }
 class FireRequest : public ::testing::TestWithParam<DroppedRequest> {};
 
 TEST_P(FireRequest, IsDroppedWhileTheCannonCannotFire) {
-    // (0,5) and (0,6) are a pair with a ball of colour 3 hanging from them; (0,11) stays.
-    State s = board({{0, 5, 2}, {0, 6, 2}, {1, 6, 3}, {0, 11, 3}});
-    s.parowanie[cell_slot(0, 5)] = 2;
-    s.parowanie[cell_slot(0, 6)] = 2;
+    // (0,5) and (0,6) are a pair with a red ball hanging from them; (0,11) stays.
+    State s = board({{0, 5, kolor_yellow}, {0, 6, kolor_yellow}, {1, 6, kolor_red}, {0, 11, kolor_red}});
+    s.parowanie[cell_slot(0, 5)] = parowanie_paired;
+    s.parowanie[cell_slot(0, 6)] = parowanie_paired;
     s.kul_do_opadania = GetParam().busy == Busy::Descending ? 1 : 6;
     FakeHost host;
-    load(s, {3, 3, 3, 3});
+    load(s, {kolor_red, kolor_red, kolor_red, kolor_red});
     if (GetParam().busy == Busy::Falling) {
-        s.kolor[shot_slot] = 2;
-        s.kolor[first_loaded_slot] = 2;
+        s.kolor[shot_slot] = kolor_yellow;
+        s.kolor[first_loaded_slot] = kolor_yellow;
     }
-    // A shot up the right side meets (0,6): with colour 2 it pops the pair and (1,6) falls.
+    // A shot up the right side meets (0,6): a yellow one pops the pair and (1,6) falls.
     shoot(s, host, 185, 0);
     ASSERT_EQ(s.k, first_loaded_slot + 1);
     switch (GetParam().busy) {
@@ -215,7 +217,7 @@ TEST_P(FireRequest, IsDroppedWhileTheCannonCannotFire) {
             while (!s.kolizja) frame(s, host);
             break;
         case Busy::Falling:
-            ASSERT_EQ(s.laczenie[cell_slot(1, 6)], 1);
+            ASSERT_EQ(s.laczenie[cell_slot(1, 6)], laczenie_falling);
             run(s, host, 3);
             ASSERT_TRUE(s.animacja);
             host.click();
@@ -236,7 +238,7 @@ TEST_P(FireRequest, IsDroppedWhileTheCannonCannotFire) {
     EXPECT_TRUE(s.kolizja);
     EXPECT_FALSE(s.ruch);
     EXPECT_EQ(s.k, k) << "no shot was fired";
-    EXPECT_EQ(s.y[shot_slot], 330);
+    EXPECT_EQ(s.y[shot_slot], cannon_y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FireRequest,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +87,50 @@ TEST(SimCommandLine, EveryKeepsMultiplesAndTheFinalFrame) {
         const SimRun run = run_sim(c.args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(traced_frames(run), c.frames) << c.args[1] << " frames";
+    }
+}
+
+TEST(SimCommandLine, TheSameFileAsScriptAndTraceIsRefusedBeforeItIsTouched) {
+    const TempFolder folder;
+    const std::filesystem::path script = folder.path() / "script.txt";
+    const std::string text = "0 mouse 100 100\n5 close\n";
+    std::ofstream(script) << text;
+    std::filesystem::create_symlink(script, folder.path() / "link.txt");
+    const std::filesystem::path spellings[] = {script, folder.path() / "." / "script.txt", folder.path() / "link.txt"};
+    for (const std::filesystem::path& trace : spellings) {
+        const SimRun run = run_sim({"--script", script.string(), "--trace", trace.string()});
+        SCOPED_TRACE(trace.string());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("--script and --trace name the same file"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_EQ(file_text(script), text);
+    }
+}
+
+TEST(SimCommandLine, StandardOutputThatCannotBeWrittenIsAnError) {
+    struct Case {
+        const char* script;
+        int status;
+    };
+    // Key D prints the group marks; without it the game prints nothing, so nothing can fail.
+    const Case cases[] = {{"0 key D\n", 1}, {"0 mouse 100 100\n", 0}};
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const std::filesystem::path script = folder.path() / "script.txt";
+        const std::filesystem::path err = folder.path() / "err";
+        std::ofstream(script) << c.script;
+        const std::string command = shell_word(BUBLARIUM_SIM) + " --frames 5 --script " + shell_word(script.string()) +
+                                    " >/dev/full 2>" + shell_word(err.string());
+        const int result = std::system(command.c_str());
+        SCOPED_TRACE(c.script);
+        ASSERT_TRUE(WIFEXITED(result));
+        EXPECT_EQ(WEXITSTATUS(result), c.status);
+        const std::string text = file_text(err);
+        if (c.status == 0) {
+            EXPECT_EQ(text, "");
+        } else {
+            EXPECT_EQ(text, "bublarium-sim: writing standard output failed\n");
+        }
     }
 }
 

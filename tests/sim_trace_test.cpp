@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "board/grid.hpp"
 #include "game/frame.hpp"
+#include "ground/frame_counts.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "shooting/aiming.hpp"
 #include "shooting/shot_velocity.hpp"
@@ -63,7 +66,7 @@ std::vector<std::vector<std::string>> slots(const std::string& object) {
 
 State cannon_state() {
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     return s;
 }
 
@@ -201,7 +204,7 @@ TEST(SimTrace, MouseLinesAimFromTheirFrameOn) {
     const SimRun run = run_sim({"--frames", "5"}, "3 mouse 300 300\n3 mouse 100 200\n");
     ASSERT_EQ(run.trace.size(), 5u);
     const State cannon = cannon_state();
-    const float before = aim_angle(cannon, 175, 0);
+    const float before = aim_angle(cannon, cannon_x, 0);
     const float after = aim_angle(cannon, 100, 200);
     const float expected[] = {before, before, before, after, after};
     for (int f = 0; f < 5; ++f) {
@@ -267,9 +270,10 @@ TEST(SimTrace, KeyDPrintsTheGroupMarksAndNothingElse) {
     EXPECT_EQ(lines[0], "");
     // Round 1 fills the twelve rows (slots 1..138); the pair from 139 holds only slots off the board.
     for (int pair = 0; pair < 6; ++pair) {
-        const int i = 1 + 23 * pair;
+        const int i = 1 + row_pair_cells * pair;
         EXPECT_TRUE(std::regex_match(lines[1 + 2 * pair], std::regex("   ([0-5] ){11}   " + std::to_string(i))));
-        EXPECT_TRUE(std::regex_match(lines[2 + 2 * pair], std::regex("  ([0-5] ){12}   " + std::to_string(i + 11))));
+        EXPECT_TRUE(std::regex_match(lines[2 + 2 * pair],
+                                     std::regex("  ([0-5] ){12}   " + std::to_string(i + even_row_cells))));
     }
     EXPECT_EQ(lines[13], std::string(25, ' ') + "   139");
     EXPECT_EQ(lines[14], std::string(26, ' ') + "   150");
@@ -288,8 +292,8 @@ TEST(SimTrace, RunEndsBeforeTheRoundMenuWouldOpen) {
     EXPECT_EQ(json_int(last, "frame") + 1, static_cast<long long>(run.trace.size()));
     EXPECT_EQ(json_field(last, "przegrana"), "true");
     EXPECT_EQ(json_field(last, "przegrana_potwierdzenie"), "true");
-    EXPECT_EQ(json_int(last, "bezczynny_przegrana"), 271);
-    EXPECT_EQ(json_int(run.trace[run.trace.size() - 2], "bezczynny_przegrana"), 270);
+    EXPECT_EQ(json_int(last, "bezczynny_przegrana"), loss_wait + 1);
+    EXPECT_EQ(json_int(run.trace[run.trace.size() - 2], "bezczynny_przegrana"), loss_wait);
 }
 
 }  // namespace

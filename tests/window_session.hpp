@@ -41,7 +41,7 @@ public:
     // The game window has opened over a records file holding `records` (none when empty); the start-up
     // menus are set up by the test in `s`.
     explicit WindowSession(const std::string& records = "")
-        : history(records_file(records), replay_folder()), host(window, history, "bublarium") {
+        : history(records_file(records), replay_folder()), host(window, history) {
         place_cannon(s, 350);
     }
 
@@ -59,7 +59,7 @@ public:
             step(f);
             const FrameInput input = window.take_input();
             // A second of play between frames 0 and 60: rounds started apart get seeds of their own.
-            history.before_frame(s, input, host.title(), start_time + played / 60);
+            history.before_frame(s, input, title(), start_time + played / 60);
             frame(s, host, input);
             ++played;
             if (stop) break;
@@ -67,6 +67,9 @@ public:
         }
         history.end();
     }
+
+    // The window's title now.
+    std::string title() const { return window.titles.empty() ? "bublarium" : window.titles.back(); }
 
     // The replays kept, oldest first, each as its file reads back.
     std::vector<std::string> replay_files() const {

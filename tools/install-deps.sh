@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs; with --tests also those of its tests, benchmarks and
-# packaging checks. A ready machine installs nothing.
+# tools/install-deps.sh [--package] [--tests]
+# Installs the Debian packages the game needs; with --package also those that build its Debian package,
+# with --tests also those of its tests, benchmarks, packaging checks and fuzz targets (clang with libFuzzer,
+# and llvm-symbolizer for readable sanitizer reports). A ready machine installs nothing.
 set -euo pipefail
 
 packages=(
   build-essential cmake
-  libsfml-dev libfreetype-dev fonts-dejavu-core
+  libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev
 )
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(
-    libgtest-dev libbenchmark-dev
-    xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
-  )
-fi
+for group in "$@"; do
+  case "$group" in
+    --package) packages+=(dpkg-dev file) ;;
+    --tests)
+      packages+=(
+        libgtest-dev libbenchmark-dev
+        xvfb xdotool x11-apps x11-utils imagemagick
+        clang libclang-rt-14-dev llvm
+        dpkg-dev file desktop-file-utils appstream lintian
+      ) ;;
+    *) echo "install-deps.sh: unknown option '$group'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

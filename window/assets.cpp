@@ -1,32 +1,31 @@
 #include "window/assets.hpp"
 
+#include <cstddef>
+
+#include "window/data_files.hpp"
+
 namespace bublarium {
 
-void load_font(Assets& assets) { assets.font.loadFromFile("pliki/czcionka.ttf"); }
-
-void load_textures(Assets& assets) {
-    assets.tl.loadFromFile("pliki/tlo.bmp");
-    assets.bl.loadFromFile("pliki/belka.bmp");
-    assets.bl2.loadFromFile("pliki/belka2.bmp");
-    assets.bl3.loadFromFile("pliki/belka3.bmp");
-    assets.t[0].loadFromFile("pliki/kula1.bmp");
-    assets.t[1].loadFromFile("pliki/kula2.bmp");
-    assets.t[2].loadFromFile("pliki/kula3.bmp");
-    assets.t[3].loadFromFile("pliki/kula4.bmp");
-    assets.t[4].loadFromFile("pliki/kula5.bmp");
-    assets.t[5].loadFromFile("pliki/kula6.bmp");
-    assets.t[6].loadFromFile("pliki/kula7.bmp");
-    assets.c1.loadFromFile("pliki/zderzenie.png");
-    assets.s1.loadFromFile("pliki/uniwersal.bmp");
-    assets.s2.loadFromFile("pliki/target.bmp");
-    assets.s3.loadFromFile("pliki/przenikanie.bmp");
-    assets.s4.loadFromFile("pliki/pytanie.bmp");
-    assets.s11.loadFromFile("pliki/lod.bmp");
-    assets.s12.loadFromFile("pliki/jajo1.bmp");
-    assets.s13.loadFromFile("pliki/jajo2.bmp");
-    assets.s14.loadFromFile("pliki/spanie.bmp");
-    assets.a1.loadFromFile("pliki/armata.png");
-    assets.tr.loadFromFile("pliki/trojkat.png");
+Assets::Assets() {
+    load(font, DataFile::czcionka);
+    load(tl, DataFile::tlo);
+    load(bl, DataFile::belka);
+    load(bl2, DataFile::belka2);
+    load(bl3, DataFile::belka3);
+    for (std::size_t n = 0; n < t.size(); ++n) {
+        load(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1));
+    }
+    load(c1, DataFile::zderzenie);
+    load(s1, DataFile::uniwersal);
+    load(s2, DataFile::target);
+    load(s3, DataFile::przenikanie);
+    load(s4, DataFile::pytanie);
+    load(s11, DataFile::lod);
+    load(s12, DataFile::jajo1);
+    load(s13, DataFile::jajo2);
+    load(s14, DataFile::spanie);
+    load(a1, DataFile::armata);
+    load(tr, DataFile::trojkat);
 }
 
 const sf::Texture* ball_texture(const Assets& assets, Picture picture) {

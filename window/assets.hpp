@@ -11,6 +11,12 @@
 namespace bublarium {
 
 struct Assets {
+    // Loads the font, then the pictures. Failed loads are not acted on: SFML reports them on stderr
+    // and the game runs with empty pictures.
+    Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
     sf::Font font;
     sf::Texture tl, bl, bl2, bl3;
     std::array<sf::Texture, 7> t;  // kula1 .. kula7, by colour code
@@ -18,10 +24,6 @@ struct Assets {
     sf::Texture s1, s2, s3, s4, s11, s12, s13, s14;
     sf::Texture a1, tr;
 };
-
-// Failed loads are not acted on: SFML reports them on stderr and the game runs with empty pictures.
-void load_font(Assets& assets);
-void load_textures(Assets& assets);
 
 // The texture of a ball picture; nullptr for Picture::None.
 const sf::Texture* ball_texture(const Assets& assets, Picture picture);

@@ -4,21 +4,18 @@
 #include "window/assets.hpp"
 
 namespace bublarium {
-namespace {
 
 sf::Color fill_colour(Tint tint) {
     switch (tint) {
         case Tint::White: return sf::Color::White;
         case Tint::Green: return sf::Color::Green;
         case Tint::Yellow: return sf::Color::Yellow;
-        case Tint::Red: return sf::Color::Red;
-        case Tint::Blue: return sf::Color::Blue;
+        case Tint::Red: return red_tint;
+        case Tint::Blue: return blue_tint;
         case Tint::Cyan: return sf::Color::Cyan;
     }
     return sf::Color::White;
 }
-
-}  // namespace
 
 BallPainter::BallPainter(const Assets& assets) : assets_(assets), atlas_(assets), kolo_(12, 6) {}
 

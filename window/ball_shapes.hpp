@@ -11,6 +11,14 @@ namespace bublarium {
 
 struct Assets;
 struct BallShape;
+enum class Tint;
+
+// The red and blue of tinted balls, lighter than pure red and blue, which hardly show on the dark background.
+inline const sf::Color red_tint(255, 145, 145);
+inline const sf::Color blue_tint(150, 180, 255);
+
+// The colour a ball's picture is multiplied by.
+sf::Color fill_colour(Tint tint);
 
 class BallPainter {
 public:

@@ -1,42 +1,72 @@
 #include "window/hud_texts.hpp"
 
-#include <cmath>
+#include <string>
 
 #include "game/hud.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
 namespace {
 
+// Dark outlines keep the texts readable over the balls and the background: thin on the HUD,
+// thicker on the messages drawn over the board.
+const sf::Color outline_colour(10, 10, 20);
+constexpr float hud_outline = 1;
+constexpr float message_outline = 2.5f;
+
+// Each message its own colour: the pause neutral, a win green, a loss red.
+const sf::Color win_colour(90, 235, 90);
+
+constexpr float punkty_line_spacing = 0.8f;
+
+// The line under a round-end message sits centred across the window, below the message.
+constexpr float dalej_y = 185;
+constexpr unsigned int dalej_size = 18;
+
+// A new record is said centred across the window, above the win text.
 const char* const nowy_rekord_text = "Nowy rekord!";
-constexpr float nowy_rekord_y = 180;
+constexpr float nowy_rekord_y = 105;
+constexpr unsigned int nowy_rekord_size = 22;
+
+void centre_across(sf::Text& text) {
+    const sf::FloatRect box = text.getLocalBounds();
+    text.setOrigin(box.left + box.width / 2, 0);
+}
 
 void set_up(sf::Text& text, const sf::Font& font, sf::Color colour, sf::Uint32 style, float x, float y,
-            unsigned int size) {
+            unsigned int size, float outline) {
     text.setFont(font);
     text.setFillColor(colour);
     text.setStyle(style);
     text.setPosition(x, y);
     text.setCharacterSize(size);
+    text.setOutlineColor(outline_colour);
+    text.setOutlineThickness(outline);
 }
 
 }  // namespace
 
 HudTexts::HudTexts(const sf::Font& font) {
-    set_up(punkty, font, sf::Color::Yellow, sf::Text::Bold, 40, 300, 25);
-    set_up(bonusy, font, sf::Color::Red, sf::Text::Bold, 40, 280, 25);
-    set_up(text, font, sf::Color::Cyan, sf::Text::Bold, 222, 285, 25);
-    set_up(gameover, font, sf::Color::Red, sf::Text::Regular, 120, 140, 30);
-    set_up(win, font, sf::Color::Red, sf::Text::Regular, 135, 140, 30);
-    set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, 140, 140, 30);
+    set_up(punkty, font, sf::Color::Yellow, sf::Text::Bold, 40, 300, 25, hud_outline);
+    // The score's second line, closer under the first, so that it ends above the window's bottom.
+    punkty.setLineSpacing(punkty_line_spacing);
+    set_up(bonusy, font, sf::Color::Red, sf::Text::Bold, 40, 280, 25, hud_outline);
+    set_up(text, font, sf::Color::Cyan, sf::Text::Bold, 222, 285, 25, hud_outline);
+    set_up(gameover, font, sf::Color::Red, sf::Text::Regular, 120, 140, 30, message_outline);
+    set_up(win, font, win_colour, sf::Text::Regular, 135, 140, 30, message_outline);
+    set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, 140, 140, 30, message_outline);
+    set_up(dalej, font, sf::Color::White, sf::Text::Regular, window_size / 2.0f, dalej_y, dalej_size, message_outline);
+    set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, window_size / 2.0f, nowy_rekord_y, nowy_rekord_size,
+           message_outline);
     gameover.setString(gameover_text);
     win.setString(win_text);
     pauza.setString(pauza_text);
-    set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, 0, nowy_rekord_y, 20);
+    const std::string dalej_utf8 = dalej_text;
+    dalej.setString(sf::String::fromUtf8(dalej_utf8.begin(), dalej_utf8.end()));
+    centre_across(dalej);
     nowy_rekord.setString(nowy_rekord_text);
-    // Centred under the win text.
-    const float win_centre = win.getPosition().x + win.getLocalBounds().left + win.getLocalBounds().width / 2;
-    nowy_rekord.setPosition(std::round(win_centre - nowy_rekord.getLocalBounds().width / 2), nowy_rekord_y);
+    centre_across(nowy_rekord);
 }
 
 void refresh_hud_texts(HudTexts& texts, const State& s) {

@@ -1,4 +1,4 @@
-// The six texts of the game window with their fixed settings.
+// The texts of the game window with their fixed settings.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,10 @@ struct HudTexts {
     sf::Text gameover;
     sf::Text win;
     sf::Text pauza;
-    sf::Text nowy_rekord;  // under the win text when the win sets a record
+    // The line under a round-end message once a click leads on.
+    sf::Text dalej;
+    // Over the win text when the win sets a record.
+    sf::Text nowy_rekord;
 
     // The numbers the texts show now; the strings are rebuilt only when these change.
     std::optional<int> shown_score;

@@ -1,14 +1,16 @@
 #include "window/main_menu_pictures.hpp"
 
-#include <string>
+#include <cstddef>
+
+#include "window/data_files.hpp"
 
 namespace bublarium {
 
 MainMenuPictures::MainMenuPictures() {
-    tl0.loadFromFile("pliki/tlomenu.bmp");
-    inf.loadFromFile("pliki/info.bmp");
+    load(tl0, DataFile::tlomenu);
+    load(inf, DataFile::info);
     for (std::size_t i = 0; i < tl.size(); ++i) {
-        tl[i].loadFromFile("pliki/tlomenu" + std::to_string(i + 1) + ".bmp");
+        load(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1));
     }
     tlo0.setTexture(tl0);
     tlo0.setPosition(0, 0);

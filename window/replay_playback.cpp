@@ -11,7 +11,7 @@
 #include "game/frame.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
-#include "window/window_host.hpp"
+#include "window/game_window.hpp"
 
 namespace bublarium {
 namespace {
@@ -24,7 +24,7 @@ constexpr unsigned int fast_frame_rate = 4 * frame_rate;
 // replay, and a close that ends the round but leaves the window showing its last frame.
 class PlaybackHost final : public ForwardingHost {
 public:
-    PlaybackHost(WindowHost& window, ReplayRun& run) : ForwardingHost(window), run_(run) {}
+    PlaybackHost(Host& window, ReplayRun& run) : ForwardingHost(window), run_(run) {}
 
     void close_window() override { closed_ = true; }
     bool window_open() const override { return !closed_; }
@@ -51,9 +51,10 @@ std::optional<Replay> replay_option(int argc, char** argv) {
     }
 }
 
-void play_replay(const Replay& replay, State& s, sf::RenderWindow& okno, WindowHost& window) {
+void play_replay(const Replay& replay, State& s, GameWindow& window) {
     ReplayRun run(replay, s);
-    PlaybackHost host(window, run);
+    PlaybackHost host(window.host(), run);
+    sf::RenderWindow& okno = window.okno();
     host.set_title(replay.title);
     bool paused = false;
     bool fast = false;

@@ -4,9 +4,14 @@
 #include <optional>
 #include <string>
 
-namespace bublarium {
+#include "ground/geometry.hpp"
+#include "window/data_files.hpp"
 
+namespace bublarium {
 namespace {
+
+// The wheel turns about the middle of the window.
+constexpr float wheel_centre = window_size / 2;
 
 // The record line sits under "Runda: N", centred, above the circle at the top of the wheel.
 constexpr float rekord_y = 52;
@@ -14,17 +19,21 @@ constexpr unsigned int rekord_size = 14;
 
 }  // namespace
 
-RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
-    font.loadFromFile("pliki/czcionka.ttf");
+void set_up_runda(sf::Text& runda, const sf::Font& font) {
     runda.setFont(font);
     runda.setFillColor(sf::Color::Yellow);
     runda.setPosition(137, 20);
     runda.setCharacterSize(25);
     runda.setStyle(sf::Text::Bold);
+}
+
+RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
+    load(font, DataFile::czcionka);
+    set_up_runda(runda, font);
     rekord.setFont(font);
     rekord.setFillColor(sf::Color::White);
     rekord.setCharacterSize(rekord_size);
-    tl.loadFromFile("pliki/tlo.bmp");
+    load(tl, DataFile::tlo);
     tlo.setTexture(tl);
     tlo.setPosition(0, 0);
     // Darkened and slightly transparent, so the green disc shows faintly through.
@@ -33,7 +42,7 @@ RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(recor
     kolo.setPointCount(25);
     kolo.setOrigin(120, 120);
     kolo.setFillColor(sf::Color::Green);
-    kolo.setPosition(175, 175);
+    kolo.setPosition(wheel_centre, wheel_centre);
 }
 
 void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
@@ -45,7 +54,7 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
         sf::CircleShape runda_kolo(10, 30);
         runda_kolo.setFillColor(circle.unlocked ? sf::Color::Yellow : sf::Color::Blue);
         runda_kolo.setOrigin(75, 75);
-        runda_kolo.setPosition(175, 175);
+        runda_kolo.setPosition(wheel_centre, wheel_centre);
         runda_kolo.setRotation(circle.rotation);
         if (circle.top) {
             runda_kolo.setOutlineColor(sf::Color::Red);
@@ -58,7 +67,7 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
     if (const std::optional<Record> best = records.of(wheel.round)) {
         const std::string text = record_text(*best);
         rekord.setString(sf::String::fromUtf8(text.begin(), text.end()));
-        rekord.setPosition(std::round(175 - rekord.getLocalBounds().width / 2), rekord_y);
+        rekord.setPosition(std::round(wheel_centre - rekord.getLocalBounds().width / 2), rekord_y);
         okno.draw(rekord);
     }
     okno.display();

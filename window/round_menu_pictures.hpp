@@ -8,6 +8,9 @@
 
 namespace bublarium {
 
+// The settings of the wheel's text `runda`: its place, size, style and colour.
+void set_up_runda(sf::Text& runda, const sf::Font& font);
+
 class RoundMenuPictures {
 public:
     // Loads the font, then the background; failed loads leave them empty. The wheel shows the records

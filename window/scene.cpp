@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/frame.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/hud_texts.hpp"
 #include "window/scene_objects.hpp"
@@ -37,7 +39,7 @@ void draw_aim_guide(sf::RenderTarget& okno, SceneObjects& scene, const State& s)
 
 }  // namespace
 
-void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s, bool new_record) {
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s) {
     refresh_hud_texts(texts, s);
     scene.circle0.setRotation(-s.stan);
 
@@ -48,24 +50,38 @@ void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, co
     okno.draw(scene.rectangley);
     okno.draw(scene.bela);
     // The ceiling picture follows one frame behind the ceiling.
-    scene.bela.setPosition(30, s.belka_y - 350);
+    scene.bela.setPosition(left_wall_x, s.belka_y - ceiling_picture_height);
     okno.draw(scene.belka2);
     okno.draw(texts.text);
     okno.draw(texts.bonusy);
     okno.draw(texts.punkty);
     draw_aim_guide(okno, scene, s);
-    if (s.pause) {
+}
+
+Messages messages_of(const State& s) {
+    Messages messages;
+    messages.pauza = s.pause;
+    messages.gameover = s.koniec_gry && s.przegrana;
+    messages.win = s.koniec_gry && !s.przegrana && s.wygrana;
+    messages.dalej = click_leads_on(s);
+    return messages;
+}
+
+void draw_messages(sf::RenderTarget& okno, const HudTexts& texts, const Messages& messages) {
+    if (messages.pauza) {
         okno.draw(texts.pauza);
     }
-    if (s.koniec_gry) {
-        if (s.przegrana) {
-            okno.draw(texts.gameover);
-        } else if (s.wygrana) {
-            okno.draw(texts.win);
-            if (new_record) {
-                okno.draw(texts.nowy_rekord);
-            }
-        }
+    if (messages.gameover) {
+        okno.draw(texts.gameover);
+    }
+    if (messages.win) {
+        okno.draw(texts.win);
+    }
+    if (messages.dalej) {
+        okno.draw(texts.dalej);
+    }
+    if (messages.nowy_rekord) {
+        okno.draw(texts.nowy_rekord);
     }
 }
 

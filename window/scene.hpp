@@ -1,4 +1,5 @@
-// The scene pass: everything of a frame but the balls, drawn from the game state.
+// The scene pass: everything of a frame but the balls, drawn from the game state; and the messages
+// drawn over the balls.
 #pragma once
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -9,7 +10,18 @@ struct State;
 struct SceneObjects;
 struct HudTexts;
 
-// `new_record`: the round won in `s` sets a record, said under the win text.
-void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s, bool new_record = false);
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s);
+
+// Which messages a frame shows over its balls, taken when its scene is drawn.
+struct Messages {
+    bool pauza = false;
+    bool gameover = false;
+    bool win = false;
+    bool dalej = false;
+    bool nowy_rekord = false;  // with the win: it sets a record
+};
+
+Messages messages_of(const State& s);
+void draw_messages(sf::RenderTarget& okno, const HudTexts& texts, const Messages& messages);
 
 }  // namespace bublarium

@@ -1,5 +1,6 @@
 #include "window/scene_objects.hpp"
 
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/assets.hpp"
 
@@ -18,20 +19,20 @@ void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& 
     scene.zderzenie.setTexture(assets.c1);
     scene.zderzenie.setOrigin(12, 12);
     scene.tlo.setTexture(assets.tl);
-    scene.tlo.setColor(sf::Color(50, 50, 50, 250));
+    scene.tlo.setColor(background_shade);
     scene.tlo.setPosition(0, 0);
     scene.bela.setTexture(assets.bl);
-    scene.bela.setPosition(30, static_cast<float>(s.poz_belki - 350));
+    scene.bela.setPosition(left_wall_x, static_cast<float>(s.poz_belki - ceiling_picture_height));
     for (sf::Sprite& marker : scene.trojkat) {
         marker.setTexture(assets.tr);
         marker.setOrigin(0, 12);
     }
-    make_bar(scene.rectanglex, assets.bl2, 5, 350, 25, 0);
-    make_bar(scene.rectangley, assets.bl2, 5, 350, 320, 0);
-    make_bar(scene.belka2, assets.bl3, 290, 5, 30, 280);
+    make_bar(scene.rectanglex, assets.bl2, wall_bar_width, window_size, left_wall_x - wall_bar_width, 0);
+    make_bar(scene.rectangley, assets.bl2, wall_bar_width, window_size, right_wall_x, 0);
+    make_bar(scene.belka2, assets.bl3, right_wall_x - left_wall_x, wall_bar_width, left_wall_x, field_bar_y);
     scene.line = sf::VertexArray(sf::LineStrip, 9);
     for (std::size_t n = 0; n < scene.line.getVertexCount(); ++n) {
-        scene.line[n] = sf::Vertex({175, 330}, sf::Color::White);
+        scene.line[n] = sf::Vertex({cannon_x, cannon_y}, sf::Color::White);
     }
 }
 

@@ -4,11 +4,15 @@
 #include <array>
 
 #include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
 namespace bublarium {
+
+// The background picture is shown darkened to this shade, so the balls stand out against it.
+inline const sf::Color background_shade(50, 50, 50, 250);
 
 struct State;
 struct Assets;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "ground/geometry.hpp"
+
 namespace bublarium {
 namespace {
 
@@ -41,7 +43,7 @@ void SfmlMenuScreen::open_round_menu() {
 }
 
 void SfmlMenuScreen::open_window(const char* title) {
-    okno.create(sf::VideoMode(350, 350, 32), title, sf::Style::Close);
+    okno.create(sf::VideoMode(window_size, window_size, 32), title, sf::Style::Close);
     okno.setFramerateLimit(60);
     okno.setMouseCursorVisible(false);
 }

@@ -1,14 +1,14 @@
 #include "window/window_host.hpp"
 
 #include <iostream>
+#include <utility>
 
 #include <SFML/Window/Mouse.hpp>
 
 #include "history/round_history.hpp"
-#include "window/ball_shapes.hpp"
 #include "window/events.hpp"
+#include "window/game_screen.hpp"
 #include "window/menu_windows.hpp"
-#include "window/scene.hpp"
 
 namespace bublarium {
 
@@ -18,9 +18,8 @@ const RecordTable no_records;
 
 }  // namespace
 
-WindowHost::WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls,
-                       const RoundHistory* history)
-    : okno_(okno), scene_(scene), texts_(texts), balls_(balls), history_(history) {}
+WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, std::string title, const RoundHistory* history)
+    : okno_(okno), screen_(screen), title_(std::move(title)), history_(history) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -39,6 +38,7 @@ bool WindowHost::window_open() const { return okno_.isOpen(); }
 
 // UTF-8, so that a title can say more than the game's own ASCII titles.
 void WindowHost::set_title(const std::string& title) {
+    title_ = title;
     okno_.setTitle(sf::String::fromUtf8(title.begin(), title.end()));
 }
 
@@ -48,15 +48,13 @@ void WindowHost::main_menu(State& state) { show_main_menu(state, history_ ? hist
 
 void WindowHost::round_menu(State& state) { show_round_menu(state, history_ ? history_->records() : no_records); }
 
-void WindowHost::draw_scene(const State& state) {
-    bublarium::draw_scene(okno_, scene_, texts_, state, history_ && history_->new_record(state));
-}
+void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }
 
-void WindowHost::draw_ball(const BallShape& shape) { balls_.add(okno_, shape); }
+void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 
 void WindowHost::present() {
-    // Nothing else is drawn after the balls: the whole frame's balls go out in one call here.
-    balls_.flush(okno_);
+    // The whole frame's balls go out in one call here, with only the messages drawn over them.
+    screen_.flush_balls();
     okno_.display();
 }
 

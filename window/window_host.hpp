@@ -1,6 +1,8 @@
 // The game window as the frame loop's host: its events, mouse, title, menus and drawing.
 #pragma once
 
+#include <string>
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "game/frame_input.hpp"
@@ -8,19 +10,18 @@
 
 namespace bublarium {
 
-struct SceneObjects;
-struct HudTexts;
-class BallPainter;
+class GameScreen;
 class RoundHistory;
 
 class WindowHost final : public Host {
 public:
-    // `history`, when given, has its records shown on the round wheel and its new records with the win.
-    WindowHost(sf::RenderWindow& okno, SceneObjects& scene, HudTexts& texts, BallPainter& balls,
-               const RoundHistory* history = nullptr);
+    // `title` is the window's title as it opens. `history`, when given, has its records shown on the
+    // round wheel and its new records with the win.
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen, std::string title, const RoundHistory* history = nullptr);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
     FrameInput take_input();
+    const std::string& title() const { return title_; }
 
     void close_window() override;
     bool window_open() const override;
@@ -37,9 +38,8 @@ public:
 
 private:
     sf::RenderWindow& okno_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
+    std::string title_;
     const RoundHistory* history_;
 };
 

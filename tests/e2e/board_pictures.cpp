@@ -1,5 +1,6 @@
 // bublarium-board-pictures OUTPUT_FOLDER: draws the first frame of each of the 24 rounds into
-// OUTPUT_FOLDER/runda_NN.png, with the game's own drawing code, so a person can review every board.
+// OUTPUT_FOLDER/runda_NN.png, with the game's own drawing code, so a person can review every board;
+// and the second frame of round 1, paused with P, into OUTPUT_FOLDER/pauza.png.
 // Run it in a folder that holds pliki/; it needs an X display for the OpenGL context.
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +13,10 @@
 #include "game/frame.hpp"
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
+#include "game/start_round.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
-#include "window/assets.hpp"
-#include "window/ball_shapes.hpp"
-#include "window/hud_texts.hpp"
-#include "window/scene.hpp"
-#include "window/scene_objects.hpp"
+#include "window/game_screen.hpp"
 
 namespace {
 
@@ -26,8 +25,7 @@ using namespace bublarium;
 // One frame drawn off screen.
 class PictureHost final : public Host {
 public:
-    PictureHost(sf::RenderTexture& target, SceneObjects& scene, HudTexts& texts, BallPainter& balls)
-        : target_(target), scene_(scene), texts_(texts), balls_(balls) {}
+    PictureHost(sf::RenderTexture& target, GameScreen& screen) : target_(target), screen_(screen) {}
 
     std::string title;
 
@@ -37,29 +35,25 @@ public:
     std::ostream& console() override { return std::cout; }
     void main_menu(State&) override {}
     void round_menu(State&) override {}
-    void draw_scene(const State& state) override { bublarium::draw_scene(target_, scene_, texts_, state); }
+    void draw_scene(const State& state) override { screen_.draw_scene(state); }
     bool shows_balls() const override { return true; }
-    void draw_ball(const BallShape& shape) override { balls_.add(target_, shape); }
+    void draw_ball(const BallShape& shape) override { screen_.draw_ball(shape); }
     void present() override {
-        balls_.flush(target_);
+        screen_.flush_balls();
         target_.display();
     }
 
 private:
     sf::RenderTexture& target_;
-    SceneObjects& scene_;
-    HudTexts& texts_;
-    BallPainter& balls_;
+    GameScreen& screen_;
 };
 
-// The state of a round chosen in the round menu, before its first frame.
-State chosen_round(int n) {
-    State s;
-    s.lvl.fill(false);
-    s.lvl[n] = true;
-    s.wyj_e = n;
-    s.zmiana_tytulu = true;
-    return s;
+bool save(const sf::RenderTexture& target, const std::filesystem::path& path) {
+    if (!target.getTexture().copyToImage().saveToFile(path.string())) {
+        std::cerr << "bublarium-board-pictures: cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
 }
 
 std::string file_name(int n) {
@@ -78,34 +72,37 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
 
-    Assets assets;
-    load_font(assets);
-    HudTexts texts(assets.font);
-    load_textures(assets);
     sf::RenderTexture target;
-    if (!target.create(350, 350)) {
+    if (!target.create(window_size, window_size)) {
         std::cerr << "bublarium-board-pictures: cannot create the drawing surface\n";
         return 1;
     }
-    BallPainter balls(assets);
 
     for (int n = 1; n <= round_count; ++n) {
-        State s = chosen_round(n);
-        place_cannon(s, 350);
-        SceneObjects scene;
-        make_scene_objects(scene, assets, s);
-        make_cannon(scene, assets, s);
+        State s = started_round(n);
+        // Made afresh for every round, as the game window's start-up makes it for the first.
+        GameScreen screen(target, s);
         // Random colours repeat from run to run, so two runs give the same pictures.
         std::srand(static_cast<unsigned int>(n));
-        PictureHost host(target, scene, texts, balls);
+        PictureHost host(target, screen);
         // The mouse straight above the cannon, no events.
-        frame(s, host, FrameInput{{175, 100}, {}});
+        frame(s, host, FrameInput{{cannon_x, 100}, {}});
         const std::string name = file_name(n);
-        if (!target.getTexture().copyToImage().saveToFile((folder / name).string())) {
-            std::cerr << "bublarium-board-pictures: cannot write " << (folder / name).string() << "\n";
+        if (!save(target, folder / name)) {
             return 1;
         }
         std::cout << name << "  " << host.title << "\n";
     }
+
+    State s = started_round(1);
+    GameScreen screen(target, s);
+    std::srand(1);
+    PictureHost host(target, screen);
+    frame(s, host, FrameInput{{cannon_x, 100}, {}});
+    frame(s, host, FrameInput{{cannon_x, 100}, {Event{EventType::KeyPressed, Key::P}}});
+    if (!save(target, folder / "pauza.png")) {
+        return 1;
+    }
+    std::cout << "pauza.png  paused\n";
     return 0;
 }

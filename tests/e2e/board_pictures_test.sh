@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # board_pictures_test.sh BOARD_PICTURES PLIKI OUTPUT
-# Draws the first frame of every round under a virtual X display into OUTPUT/runda_NN.png.
+# Draws the first frame of every round under a virtual X display into OUTPUT/runda_NN.png, and round 1
+# paused into OUTPUT/pauza.png, whose pause text must stand out over the board with its dark outline.
 set -euo pipefail
 
 board_pictures=$1
@@ -30,4 +31,22 @@ pictures=("$output"/runda_*.png)
 [ "${#pictures[@]}" = 24 ] || fail "expected 24 pictures in $output"
 grep -q "runda_01.png  Bublarium 2020      Runda: 1               ->138" "$work/out.txt" ||
     fail "round 1 does not have 138 balls"
+
+# The box the pause text covers, over the top rows of round 1's board.
+pause_text_box=100x30+140+144
+# Prints how many pixels of the pause text's box in FILE are outline-dark and how many text-yellow.
+count_text_colours() {
+    convert "$1" -crop "$pause_text_box" +repage txt:- | awk -F'[(),]' '
+        NR > 1 {
+            r = $3; g = $4; b = $5
+            if (r < 40 && g < 40 && b < 50) dark++
+            if (r > 200 && g > 200 && b < 90) yellow++
+        }
+        END { print dark + 0, yellow + 0 }'
+}
+read -r board_dark board_yellow < <(count_text_colours "$output/runda_01.png")
+read -r paused_dark paused_yellow < <(count_text_colours "$output/pauza.png")
+echo "pause text box: dark $board_dark -> $paused_dark, yellow $board_yellow -> $paused_yellow pixels"
+[ $((paused_dark - board_dark)) -ge 150 ] || fail "the pause text has no dark outline over the board"
+[ $((paused_yellow - board_yellow)) -ge 150 ] || fail "the pause text is not drawn over the board"
 echo "PASS: pictures in $output"

@@ -104,9 +104,12 @@ cleanup_run_folder() {
     rm -rf "$work"
 }
 
+# To the error output, like fail(), so that it shows from inside command substitutions too.
 show_game_output() {
-    echo "--- game output:"
-    cat "$work/game.out" "$work/game.err" 2>/dev/null || true
+    {
+        echo "--- game output:"
+        cat "$work/game.out" "$work/game.err" 2>/dev/null || true
+    } >&2
 }
 
 main_menu_title="Menu Glowne           Autor: Zentrovik"

@@ -1,6 +1,8 @@
 #include "tests/reference/plain_scans.hpp"
 
+#include "ground/codes.hpp"
 #include "ground/distance.hpp"
+#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "shooting/aim_trace.hpp"
 
@@ -8,14 +10,14 @@ namespace bublarium::reference {
 namespace {
 
 bool matchable_pair(const State& s, int a, int b) {
-    return s.kolor[a] == s.kolor[b] && s.specjal[a] <= 9 && s.specjal[b] <= 9;
+    return s.kolor[a] == s.kolor[b] && s.specjal[a] <= specjal_last_matchable && s.specjal[b] <= specjal_last_matchable;
 }
 
 // Balls converted in this landing carry negative kinds and may not join a group yet.
-bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= 9; }
+bool groupable(const State& s, int p) { return s.specjal[p] >= 0 && s.specjal[p] <= specjal_last_matchable; }
 
 bool in_anchor_band(const State& s, int i) {
-    return s.x[i] > 35 && s.parowanie[i] <= 2 && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
+    return s.x[i] > board_left && s.parowanie[i] <= parowanie_paired && s.y[i] <= s.poz_belki + 2 * s.r[1] + 4;
 }
 
 // The pass count is part of the rules: a hold that must travel against the slot order
@@ -24,13 +26,13 @@ void spread_hold(State& s, int passes, bool keep_falling) {
     const float reach = static_cast<float>(2 * (s.r[1] + 1));
     for (int pass = 0; pass < passes; ++pass) {
         for (int m = 1; m < s.k; ++m) {
-            if (s.laczenie[m] != 3 || s.parowanie[m] > 2) {
+            if (s.laczenie[m] != laczenie_hanging || s.parowanie[m] > parowanie_paired) {
                 continue;
             }
             for (int p = 1; p < s.k; ++p) {
-                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 30 && s.parowanie[p] <= 2 &&
-                    !(keep_falling && s.laczenie[p] == 1)) {
-                    s.laczenie[p] = 3;
+                if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > left_wall_x &&
+                    s.parowanie[p] <= parowanie_paired && !(keep_falling && s.laczenie[p] == laczenie_falling)) {
+                    s.laczenie[p] = laczenie_hanging;
                 }
             }
         }
@@ -45,14 +47,15 @@ void mark_refresh(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 7);
     for (int i = 1; i < s.k; ++i) {
         for (int j = i + 1; j < s.k; ++j) {
-            if (slot_distance(s, i, j) <= reach && s.x[i] > 30 && s.parowanie[i] <= 2 && s.parowanie[j] <= 2) {
+            if (slot_distance(s, i, j) <= reach && s.x[i] > left_wall_x && s.parowanie[i] <= parowanie_paired &&
+                s.parowanie[j] <= parowanie_paired) {
                 if (matchable_pair(s, i, j)) {
-                    s.parowanie[i] = 2;
-                    s.parowanie[j] = 2;
+                    s.parowanie[i] = parowanie_paired;
+                    s.parowanie[j] = parowanie_paired;
                 }
-            } else if (s.parowanie[i] <= 3) {
+            } else if (s.parowanie[i] <= parowanie_doomed) {
                 // Every failing pair clears i again: only the latest pair of i keeps the mark.
-                s.parowanie[i] = 0;
+                s.parowanie[i] = parowanie_unpaired;
             }
         }
     }
@@ -62,10 +65,10 @@ void landing_repair(State& s) {
     const float reach = static_cast<float>(2 * s.r[1] + 9);
     for (int m = 1; m < s.k; ++m) {
         for (int n = m + 1; n < s.k; ++n) {
-            if (slot_distance(s, m, n) <= reach && s.x[m] > 30 && s.y[m] > 0 && s.parowanie[n] <= 3 &&
-                s.parowanie[m] <= 3 && matchable_pair(s, m, n)) {
-                s.parowanie[m] = 2;
-                s.parowanie[n] = 2;
+            if (slot_distance(s, m, n) <= reach && s.x[m] > left_wall_x && s.y[m] > 0 &&
+                s.parowanie[n] <= parowanie_doomed && s.parowanie[m] <= parowanie_doomed && matchable_pair(s, m, n)) {
+                s.parowanie[m] = parowanie_paired;
+                s.parowanie[n] = parowanie_paired;
             }
         }
     }
@@ -76,13 +79,13 @@ void group_flood(State& s) {
     // The pass count is part of the rules: a longer chain of one colour stays unreached.
     for (int pass = 0; pass < 24; ++pass) {
         for (int m = 1; m < s.k; ++m) {
-            if (s.parowanie[m] != 3) {
+            if (s.parowanie[m] != parowanie_doomed) {
                 continue;
             }
             for (int p = 1; p < s.k; ++p) {
                 if (p != m && slot_distance(s, m, p) <= reach && s.x[p] > 0 && s.y[p] > 0 && s.kolor[p] == s.kolor[m] &&
-                    groupable(s, p) && s.parowanie[p] <= 2) {
-                    s.parowanie[p] = 3;
+                    groupable(s, p) && s.parowanie[p] <= parowanie_paired) {
+                    s.parowanie[p] = parowanie_doomed;
                 }
             }
         }
@@ -91,20 +94,20 @@ void group_flood(State& s) {
 
 void connectivity_pass(State& s) {
     for (int i = 1; i < s.k; ++i) {
-        s.laczenie[i] = in_anchor_band(s, i) ? 3 : 0;
+        s.laczenie[i] = in_anchor_band(s, i) ? laczenie_hanging : laczenie_unreached;
     }
     spread_hold(s, 11, false);
 }
 
 void ceiling_pass(State& s) {
     for (int w = 1; w < s.k; ++w) {
-        if (s.laczenie[w] != 1) {
-            s.laczenie[w] = 0;
+        if (s.laczenie[w] != laczenie_falling) {
+            s.laczenie[w] = laczenie_unreached;
         }
     }
     for (int i = 1; i < s.k; ++i) {
-        if (in_anchor_band(s, i) && s.laczenie[i] != 1) {
-            s.laczenie[i] = 3;
+        if (in_anchor_band(s, i) && s.laczenie[i] != laczenie_falling) {
+            s.laczenie[i] = laczenie_hanging;
         }
     }
     spread_hold(s, 6, true);
@@ -113,7 +116,7 @@ void ceiling_pass(State& s) {
 int first_touched(const State& s, float x, float y) {
     const float contact = static_cast<float>(2 * (s.r[1] - 3));
     for (int i = 1; i < s.k; ++i) {
-        if (distance(x, y, s.x[i], s.y[i]) <= contact && s.laczenie[i] > 1) {
+        if (distance(x, y, s.x[i], s.y[i]) <= contact && s.laczenie[i] > laczenie_falling) {
             return i;
         }
     }

@@ -6,13 +6,13 @@ BallLook colour_look(int colour) {
     switch (colour) {
         case 1: return {rgb(180, 255, 150), rgb(55, 190, 60), rgb(10, 85, 25)};
         case 2: return {rgb(255, 252, 190), rgb(250, 210, 30), rgb(165, 100, 0)};
-        case 3: return {rgb(255, 160, 150), rgb(225, 45, 50), rgb(105, 5, 20)};
-        case 4: return {rgb(160, 195, 255), rgb(50, 95, 230), rgb(15, 25, 115)};
+        case 3: return {rgb(255, 170, 160), rgb(240, 80, 85), rgb(150, 30, 40)};
+        case 4: return {rgb(180, 210, 255), rgb(90, 140, 250), rgb(40, 70, 180)};
         default: return {rgb(185, 252, 255), rgb(25, 200, 220), rgb(0, 90, 120)};
     }
 }
 
-BallLook tint_look() { return {rgb(255, 255, 255), rgb(222, 222, 222), rgb(120, 120, 120)}; }
+BallLook tint_look() { return {rgb(255, 255, 255), rgb(235, 235, 235), rgb(170, 170, 170)}; }
 
 void paint_ball(Canvas& canvas, Vec centre, float radius, const BallLook& look) {
     const Field body = circle(centre, radius);

@@ -1,7 +1,5 @@
 #include "ball_pictures.hpp"
 
-#include <string>
-
 #include "ball_painter.hpp"
 #include "ball_texture.hpp"
 #include "scatter.hpp"
@@ -24,7 +22,7 @@ Canvas coloured_ball(int colour) {
 
 // Every ball of a lost board turns to stone.
 Canvas stone_ball() {
-    const BallLook look{rgb(175, 175, 180), rgb(112, 112, 120), rgb(42, 42, 48), 0.3f};
+    const BallLook look{rgb(200, 200, 205), rgb(150, 150, 158), rgb(85, 85, 92), 0.3f};
     Canvas canvas = ball_texture(look.dark);
     paint_ball(canvas, centre, radius, look);
     for (int i = 0; i < 14; ++i) {
@@ -42,7 +40,7 @@ Canvas stone_ball() {
 
 // A ball going down with its board: dark violet with an ashen glow inside.
 Canvas sinking_ball() {
-    const BallLook look{rgb(205, 150, 245), rgb(95, 45, 130), rgb(28, 8, 42), 0.6f};
+    const BallLook look{rgb(235, 200, 255), rgb(175, 120, 220), rgb(100, 60, 130), 0.6f};
     Canvas canvas = ball_texture(look.dark);
     paint_ball(canvas, centre, radius, look);
     canvas.paint(circle(centre + Vec{0.5f, 1.5f}, radius * 0.7f),
@@ -60,9 +58,9 @@ Canvas sinking_ball() {
 PictureSet ball_pictures() {
     PictureSet set;
     for (int colour = 1; colour <= 5; ++colour)
-        set.push_back({"kula" + std::to_string(colour) + ".bmp", coloured_ball(colour)});
-    set.push_back({"kula6.bmp", stone_ball()});
-    set.push_back({"kula7.bmp", sinking_ball()});
+        set.push_back({numbered(DataFile::kula1, colour), coloured_ball(colour)});
+    set.push_back({DataFile::kula6, stone_ball()});
+    set.push_back({DataFile::kula7, sinking_ball()});
     return set;
 }
 

@@ -13,7 +13,7 @@ namespace bublarium::pictures {
 namespace {
 
 struct Icon {
-    const char* file;
+    DataFile file;
     Colour tint;
 };
 
@@ -28,32 +28,35 @@ const Colour white = {1, 1, 1, 1};
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> all = {
-        {{{"lod.bmp", white}}, "Lód", " – kula skuta lodem.", "Topnieje, gdy obok wyląduje kula."},
-        {{{"jajo2.bmp", white}, {"jajo1.bmp", white}},
+        {{{DataFile::lod, white}}, "Lód", " – kula skuta lodem.", "Topnieje, gdy obok wyląduje kula."},
+        {{{DataFile::jajo2, white}, {DataFile::jajo1, white}},
          "Jajo",
          " – wytrzyma dwie kule.",
          "Kula obok je nadtłucze, następna rozbija."},
-        {{{"spanie.bmp", {1, 0, 0, 1}}}, "Śpiąca", " – drzemie w swoim kolorze.", "Budzi ją kula tego samego koloru."},
-        {{{"uniwersal.bmp", white}}, "Uniwersalna", " – tęczowa.", "Przyjmuje kolor kuli, która obok wyląduje."},
-        {{{"target.bmp", {0, 1, 0, 1}}}, "Cel", " – zbita lub strącona daje", "+3 strzały z pełnym torem lotu."},
-        {{{"przenikanie.bmp", {0, 1, 1, 1}}},
+        {{{DataFile::spanie, {1, 0, 0, 1}}},
+         "Śpiąca",
+         " – drzemie w swoim kolorze.",
+         "Budzi ją kula tego samego koloru."},
+        {{{DataFile::uniwersal, white}}, "Uniwersalna", " – tęczowa.", "Przyjmuje kolor kuli, która obok wyląduje."},
+        {{{DataFile::target, {0, 1, 0, 1}}}, "Cel", " – zbita lub strącona daje", "+3 strzały z pełnym torem lotu."},
+        {{{DataFile::przenikanie, {0, 1, 1, 1}}},
          "Przenikanie",
          " – następny strzał",
          "przelatuje przez kule i je strąca."},
-        {{{"pytanie.bmp", {1, 1, 0, 1}}}, "Pytajnik", " – następny strzał przyjmie", "kolor kuli, w którą trafi."},
+        {{{DataFile::pytanie, {1, 1, 0, 1}}}, "Pytajnik", " – następny strzał przyjmie", "kolor kuli, w którą trafi."},
     };
     return all;
 }
 
-const Canvas& find(const PictureSet& balls, const std::string& file) {
-    for (const Picture& p : balls)
+const Canvas& find(const PictureSet& balls, DataFile file) {
+    for (const PictureFile& p : balls)
         if (p.file == file) return p.canvas;
-    throw std::runtime_error("the legend needs the picture " + file);
+    throw std::runtime_error(std::string("the legend needs the picture ") + data_file(file).name);
 }
 
 }  // namespace
 
-Picture legend_picture(const TextRaster& font, const PictureSet& balls) {
+PictureFile legend_picture(const TextRaster& font, const PictureSet& balls) {
     Canvas canvas = menu_backdrop();
     canvas.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
     canvas.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
@@ -97,7 +100,7 @@ Picture legend_picture(const TextRaster& font, const PictureSet& balls) {
     Lettering back = name;
     back.size = 12;
     write(canvas, font, "Esc – powrót", back, 175, 338, Align::centre);
-    return {"info.bmp", canvas};
+    return {DataFile::info, canvas};
 }
 
 }  // namespace bublarium::pictures

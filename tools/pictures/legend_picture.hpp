@@ -7,6 +7,6 @@
 namespace bublarium::pictures {
 
 // Takes the ball pictures already drawn, so the legend shows them as the game does.
-Picture legend_picture(const TextRaster& font, const PictureSet& balls);
+PictureFile legend_picture(const TextRaster& font, const PictureSet& balls);
 
 }  // namespace bublarium::pictures

@@ -1,41 +1,69 @@
-// bublarium-pictures OUTPUT_FOLDER FONT_FILE
-// Draws every picture of the game into OUTPUT_FOLDER; the font is used for the lettering.
+// bublarium-pictures OUTPUT_FOLDER FONT_FILE [ICON_FOLDER]
+// Writes every file of the game's file table into OUTPUT_FOLDER: draws the pictures, with the font
+// for their lettering, and copies the font itself. With ICON_FOLDER, also the desktop icon at every
+// size, in the folders of an icon theme.
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "ball_pictures.hpp"
+#include "icon_pictures.hpp"
 #include "legend_picture.hpp"
 #include "marker_pictures.hpp"
 #include "menu_pictures.hpp"
 #include "scene_pictures.hpp"
 #include "special_pictures.hpp"
 #include "text_raster.hpp"
+#include "window/data_files.hpp"
 
+namespace bublarium::pictures {
 namespace {
 
-using namespace bublarium::pictures;
-
 void append(PictureSet& to, PictureSet more) {
-    for (Picture& p : more) to.push_back(std::move(p));
+    for (PictureFile& p : more) to.push_back(std::move(p));
 }
 
-bool save(const Picture& picture, const std::filesystem::path& folder) {
-    const bool bmp = std::filesystem::path(picture.file).extension() == ".bmp";
-    return picture.canvas.image(bmp).saveToFile((folder / picture.file).string());
+void save(const PictureFile& picture, const std::filesystem::path& folder) {
+    const DataFileEntry& entry = data_file(picture.file);
+    if (picture.canvas.width() != entry.width || picture.canvas.height() != entry.height) {
+        throw std::runtime_error(std::string(entry.name) + " is drawn " + std::to_string(picture.canvas.width()) + "x" +
+                                 std::to_string(picture.canvas.height()) + ", the game expects " +
+                                 std::to_string(entry.width) + "x" + std::to_string(entry.height));
+    }
+    const std::filesystem::path path = folder / entry.name;
+    const bool bmp = path.extension() == ".bmp";
+    if (!picture.canvas.image(bmp).saveToFile(path.string())) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void save(const IconFile& icon, const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / icon.path;
+    std::filesystem::create_directories(path.parent_path());
+    if (!icon.canvas.image(false).saveToFile(path.string())) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 }  // namespace
+}  // namespace bublarium::pictures
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: bublarium-pictures OUTPUT_FOLDER FONT_FILE\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: bublarium-pictures OUTPUT_FOLDER FONT_FILE [ICON_FOLDER]\n";
         return 2;
     }
+    using namespace bublarium::pictures;
+    using bublarium::data_file;
+    using bublarium::DataFile;
     try {
-        const TextRaster font(argv[2]);
+        const std::filesystem::path font_file = argv[2];
+        const TextRaster font(font_file.string());
         const std::filesystem::path folder = argv[1];
+        // In a fresh build folder nothing else may have made it yet.
         std::filesystem::create_directories(folder);
         PictureSet pictures = ball_pictures();
         append(pictures, special_pictures(font));
@@ -43,10 +71,14 @@ int main(int argc, char** argv) {
         append(pictures, marker_pictures());
         append(pictures, menu_pictures(font));
         pictures.push_back(legend_picture(font, pictures));
-        for (const Picture& picture : pictures) {
-            if (!save(picture, folder)) {
-                std::cerr << "bublarium-pictures: cannot write " << (folder / picture.file).string() << "\n";
-                return 1;
+        for (const PictureFile& picture : pictures) {
+            save(picture, folder);
+        }
+        std::filesystem::copy_file(font_file, folder / data_file(DataFile::czcionka).name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (argc == 4) {
+            for (const IconFile& icon : icon_pictures()) {
+                save(icon, argv[3]);
             }
         }
     } catch (const std::exception& failure) {

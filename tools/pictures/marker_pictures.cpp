@@ -64,7 +64,8 @@ Canvas bounce_marker() {
 }  // namespace
 
 PictureSet marker_pictures() {
-    return {{"zderzenie.png", landing_marker()}, {"armata.png", cannon()}, {"trojkat.png", bounce_marker()}};
+    return {
+        {DataFile::zderzenie, landing_marker()}, {DataFile::armata, cannon()}, {DataFile::trojkat, bounce_marker()}};
 }
 
 }  // namespace bublarium::pictures

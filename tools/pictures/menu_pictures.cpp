@@ -1,7 +1,5 @@
 #include "menu_pictures.hpp"
 
-#include <string>
-
 #include "ball_painter.hpp"
 #include "lettering.hpp"
 #include "menu_backdrop.hpp"
@@ -83,9 +81,8 @@ Canvas menu_page(const Canvas& backdrop, const TextRaster& font, int highlighted
 
 PictureSet menu_pictures(const TextRaster& font) {
     const Canvas backdrop = menu_backdrop();
-    PictureSet set{{"tlomenu.bmp", title_screen(backdrop, font)}};
-    for (int i = 0; i < 5; ++i)
-        set.push_back({"tlomenu" + std::to_string(i + 1) + ".bmp", menu_page(backdrop, font, i)});
+    PictureSet set{{DataFile::tlomenu, title_screen(backdrop, font)}};
+    for (int i = 0; i < 5; ++i) set.push_back({numbered(DataFile::tlomenu1, i + 1), menu_page(backdrop, font, i)});
     return set;
 }
 

@@ -1,18 +1,25 @@
-// A named picture as it will be written into the asset folder.
+// A picture of the game's file table as it will be written into the asset folder.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "canvas.hpp"
+#include "window/data_files.hpp"
 
 namespace bublarium::pictures {
 
-struct Picture {
-    std::string file;
+struct PictureFile {
+    DataFile file;
     Canvas canvas;
 };
 
-using PictureSet = std::vector<Picture>;
+using PictureSet = std::vector<PictureFile>;
+
+// A picture outside the game's file table (the desktop icon), by its path under the folder it goes into.
+struct IconFile {
+    std::string path;
+    Canvas canvas;
+};
 
 }  // namespace bublarium::pictures

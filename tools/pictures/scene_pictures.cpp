@@ -118,8 +118,10 @@ Canvas loss_bar() {
 }  // namespace
 
 PictureSet scene_pictures() {
-    return {
-        {"tlo.bmp", background()}, {"belka.bmp", ceiling()}, {"belka2.bmp", wall_bar()}, {"belka3.bmp", loss_bar()}};
+    return {{DataFile::tlo, background()},
+            {DataFile::belka, ceiling()},
+            {DataFile::belka2, wall_bar()},
+            {DataFile::belka3, loss_bar()}};
 }
 
 }  // namespace bublarium::pictures

@@ -163,14 +163,14 @@ Canvas sleeping(const TextRaster& font) {
 }  // namespace
 
 PictureSet special_pictures(const TextRaster& font) {
-    return {{"uniwersal.bmp", universal()},
-            {"target.bmp", target()},
-            {"przenikanie.bmp", pass_through()},
-            {"pytanie.bmp", question(font)},
-            {"lod.bmp", ice()},
-            {"jajo1.bmp", egg_picture(true)},
-            {"jajo2.bmp", egg_picture(false)},
-            {"spanie.bmp", sleeping(font)}};
+    return {{DataFile::uniwersal, universal()},
+            {DataFile::target, target()},
+            {DataFile::przenikanie, pass_through()},
+            {DataFile::pytanie, question(font)},
+            {DataFile::lod, ice()},
+            {DataFile::jajo1, egg_picture(true)},
+            {DataFile::jajo2, egg_picture(false)},
+            {DataFile::spanie, sleeping(font)}};
 }
 
 }  // namespace bublarium::pictures

@@ -2,10 +2,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/frame.hpp"
@@ -86,6 +89,14 @@ Options parse_options(int argc, char** argv) {
     if (options.replay && !options.game_option.empty()) {
         throw UsageError(options.game_option + " cannot be given with --replay: the replay holds its round, seed, " +
                          "inputs and length");
+    }
+    // Checked before anything is opened: the trace would empty the script or the replay before it is read.
+    std::error_code unknown;
+    for (const auto& [option, input] : {std::pair{"--script", options.script}, std::pair{"--replay", options.replay}}) {
+        if (input && options.trace &&
+            (*input == *options.trace || std::filesystem::equivalent(*input, *options.trace, unknown))) {
+            throw UsageError(std::string(option) + " and --trace name the same file '" + *options.trace + "'");
+        }
     }
     return options;
 }
@@ -186,8 +197,14 @@ int main(int argc, char** argv) {
         const bool write_failed = std::ferror(trace) != 0;
         if (std::fclose(trace) != 0 || write_failed) {
             std::cerr << "bublarium-sim: writing the trace '" << *options.trace << "' failed\n";
-            return 1;
+            status = 1;
         }
+    }
+    // What the game printed (the D dump, "zly kolor", ...) is part of the run's result too.
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::cerr << "bublarium-sim: writing standard output failed\n";
+        status = 1;
     }
     return status;
 }

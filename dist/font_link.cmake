@@ -1,0 +1,15 @@
+# Installs pliki/czcionka.ttf as a link to the system's font file ${font}. Debian wants links
+# within one top-level folder relative and links between top-level folders absolute.
+set(folder "${CMAKE_INSTALL_PREFIX}/${pliki_folder}")
+string(REGEX MATCH "^/[^/]*" font_top "${font}")
+string(REGEX MATCH "^/[^/]*" folder_top "${folder}")
+if(font_top STREQUAL folder_top)
+  file(RELATIVE_PATH target "${folder}" "${font}")
+else()
+  set(target "${font}")
+endif()
+set(link "$ENV{DESTDIR}${folder}/czcionka.ttf")
+message(STATUS "Installing: ${link} -> ${target}")
+file(MAKE_DIRECTORY "$ENV{DESTDIR}${folder}")
+file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")

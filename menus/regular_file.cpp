@@ -1,0 +1,34 @@
+#include "menus/regular_file.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+namespace bublarium {
+namespace {
+
+const char* kind_name(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory: return "a directory";
+        case std::filesystem::file_type::fifo: return "a FIFO";
+        case std::filesystem::file_type::character: return "a character device";
+        case std::filesystem::file_type::block: return "a block device";
+        case std::filesystem::file_type::socket: return "a socket";
+        default: return "of an unknown kind";
+    }
+}
+
+}  // namespace
+
+std::string not_a_regular_file(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error) {
+        return error.message();
+    }
+    if (status.type() == std::filesystem::file_type::regular) {
+        return {};
+    }
+    return std::string("it is ") + kind_name(status.type()) + ", not a regular file";
+}
+
+}  // namespace bublarium

@@ -1,0 +1,71 @@
+// The bot plays like a player who aims: greedy wins more than random; the lab's output does not depend
+// on how many workers play it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/lab/bot_game.hpp"
+#include "tools/lab/lab_report.hpp"
+
+namespace bublarium::lab {
+namespace {
+
+int wins(int round, Strength strength, unsigned int first_seed, int games) {
+    int won = 0;
+    for (int n = 0; n < games; ++n) {
+        won += play_game(round, strength, first_seed + static_cast<unsigned int>(n)).result == Result::Won ? 1 : 0;
+    }
+    return won;
+}
+
+TEST(Bot, GreedyWinsRoundTwoMoreOftenThanRandom) {
+    constexpr int games = 12;
+    const int greedy = wins(2, Strength::Greedy, 100, games);
+    const int random = wins(2, Strength::Random, 100, games);
+    EXPECT_GT(greedy, random) << "greedy won " << greedy << ", random " << random << " of " << games;
+}
+
+TEST(Bot, EveryGameEndsAcknowledged) {
+    for (int strength = 0; strength < strength_count; ++strength) {
+        const GameResult game = play_game(1, static_cast<Strength>(strength), 7);
+        EXPECT_NE(game.result, Result::Unfinished) << strength_name(static_cast<Strength>(strength));
+        EXPECT_GT(game.shots, 0);
+    }
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Lab, OutputIsTheSameWithOneAndTwoWorkers) {
+    constexpr int rounds = 3;
+    const auto jobs = lab_jobs(rounds, 2, 42);
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "bublarium_lab_test";
+    for (int workers : {1, 2}) {
+        const auto played = play_jobs(jobs, workers, [](std::size_t, std::size_t) {});
+        ASSERT_TRUE(write_report(base / std::to_string(workers), played, rounds, 42));
+    }
+    for (const char* file : {"games.csv", "report.md", "win_rate.svg", "shots_to_win.svg"}) {
+        const std::string one = read_file(base / "1" / file);
+        EXPECT_FALSE(one.empty()) << file;
+        EXPECT_EQ(one, read_file(base / "2" / file)) << file;
+    }
+    std::filesystem::remove_all(base);
+}
+
+TEST(Lab, SeedsDifferByJobAndRepeatBySeed) {
+    const auto jobs = lab_jobs(2, 3, 5);
+    ASSERT_EQ(jobs.size(), 2u * strength_count * 3);
+    EXPECT_NE(jobs[0].seed, jobs[1].seed);
+    EXPECT_EQ(jobs[4].seed, lab_jobs(2, 3, 5)[4].seed);
+    EXPECT_NE(jobs[4].seed, lab_jobs(2, 3, 6)[4].seed);
+}
+
+}  // namespace
+}  // namespace bublarium::lab

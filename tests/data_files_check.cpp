@@ -1,0 +1,63 @@
+// bublarium-data-files-check FOLDER: fails unless every file of the game's file table is in FOLDER and
+// loads, each picture with the size the game's drawing expects. Names every fault on stderr.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include "window/data_files.hpp"
+
+namespace {
+
+using namespace bublarium;
+
+// What is wrong with the file, or an empty string.
+std::string fault(const DataFileEntry& entry, const std::string& path) {
+    if (!std::filesystem::exists(path)) {
+        return "missing " + path;
+    }
+    switch (entry.kind) {
+        case FileKind::font: {
+            sf::Font font;
+            return font.loadFromFile(path) ? "" : path + " is not a font";
+        }
+        case FileKind::picture: {
+            sf::Image picture;
+            if (!picture.loadFromFile(path)) {
+                return path + " is not a picture";
+            }
+            const sf::Vector2u size = picture.getSize();
+            if (static_cast<int>(size.x) != entry.width || static_cast<int>(size.y) != entry.height) {
+                return path + " is " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", expected " +
+                       std::to_string(entry.width) + "x" + std::to_string(entry.height);
+            }
+            return "";
+        }
+    }
+    return path + " is of no known kind";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: bublarium-data-files-check FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    int faults = 0;
+    for (const DataFileEntry& entry : data_files) {
+        const std::string why = fault(entry, (folder / entry.name).string());
+        if (!why.empty()) {
+            std::cerr << "bublarium-data-files-check: " << why << "\n";
+            ++faults;
+        }
+    }
+    if (faults > 0) {
+        return 1;
+    }
+    std::cout << "all " << data_files.size() << " files in " << folder.string() << "\n";
+    return 0;
+}

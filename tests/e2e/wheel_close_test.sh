@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# wheel_close_test.sh GAME CLOSE_WINDOW PLIKI SCREENSHOTS
+# Closes the round wheel while it turns, under a virtual X display with real key presses: the game
+# must build the round last at the top of the wheel, not an empty board that counts as won at once
+# (which retitled the window, unlocked the next round and flooded the output with "zly kolor").
+# The screenshots stay in SCREENSHOTS for a person to look at.
+set -euo pipefail
+
+game=$1
+close_window=$2
+pliki=$3
+shots=$4
+# shellcheck source=tests/e2e/x_helpers.sh
+source "$(dirname "$0")/x_helpers.sh"
+
+need_tools Xvfb xdotool import cmp
+prepare_run_folder "$pliki" "$shots"
+start_xvfb "$work"
+
+zeros_22=$(printf '0 %.0s' $(seq 22))
+printf '1 1 0 0 ' >liczby.txt
+"$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+
+menu=$(open_main_menu)
+press "$menu" Return
+wheel=$(find_window "$round_menu_title" 15)
+[ -n "$wheel" ] || { show_game_output; fail "Enter in the main menu did not open the round wheel"; }
+sleep 1
+screenshot "$wheel" "$shots/1_wheel_before_turning.png"
+# Four steps queued take 40 frames: the close arrives while the wheel still turns.
+xdotool windowfocus --sync "$wheel"
+xdotool key Left Left Left Left
+"$close_window" "$wheel"
+
+window=$(find_window "bublarium" 15)
+[ -n "$window" ] || { show_game_output; fail "closing the turning wheel did not open the game window"; }
+# An empty board would be won in the first frame, and the win retitles the window at once.
+sleep 2
+screenshot "$window" "$shots/2_game_after_closing_the_wheel.png"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "bublarium" ] || { show_game_output; fail "the game retitled itself to '$title' without play"; }
+kill -0 "$game_pid" 2>/dev/null || { show_game_output; fail "the game ended"; }
+
+"$close_window" "$window"
+wait_exit "$game_pid" 20
+game_pid=""
+[ "$status" = 0 ] || { show_game_output; fail "exit status $status after closing the game window, expected 0"; }
+printf '1 1 %s' "$zeros_22" >"$work/expected_progress"
+cmp -s liczby.txt "$work/expected_progress" || fail "liczby.txt holds '$(cat liczby.txt)': a round was unlocked without play"
+! grep -q "zly" "$work/game.out" || fail "the game drew balls of no colour: $(head -c 200 "$work/game.out")"
+echo "PASS: screenshots in $shots"

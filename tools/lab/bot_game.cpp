@@ -1,0 +1,53 @@
+#include "tools/lab/bot_game.hpp"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "game/frame.hpp"
+#include "game/start_round.hpp"
+#include "tools/sim/sim_host.hpp"
+
+namespace bublarium::lab {
+namespace {
+
+// A game that has not ended by then is given up: far longer than any round takes a player.
+constexpr long long frame_limit = 100000;
+
+// The game's prints stay out of the lab's output.
+class QuietHost : public sim::SimHost {
+public:
+    QuietHost() : SimHost({}) {}
+    std::ostream& console() override { return printed_; }
+
+private:
+    std::ostringstream printed_;
+};
+
+}  // namespace
+
+const char* result_name(Result result) {
+    switch (result) {
+        case Result::Won: return "won";
+        case Result::Lost: return "lost";
+        case Result::Unfinished: return "unfinished";
+    }
+    return "";
+}
+
+GameResult play_game(int round, Strength strength, unsigned int seed) {
+    std::srand(seed);
+    State state = started_round(round);
+    QuietHost host;
+    Bot bot(strength, seed);
+    GameResult game;
+    for (; game.frames < frame_limit && !round_menu_due(state) && host.window_open(); ++game.frames) {
+        const bool flying = state.ruch;
+        frame(state, host, bot.decide(state));
+        if (state.ruch && !flying) ++game.shots;
+    }
+    game.result = state.wygrana ? Result::Won : state.przegrana ? Result::Lost : Result::Unfinished;
+    game.score = state.score;
+    return game;
+}
+
+}  // namespace bublarium::lab

@@ -1,0 +1,22 @@
+// One whole game of one round played by the bot, headless, from the round's start to its acknowledged end.
+#pragma once
+
+#include "tools/lab/bot.hpp"
+
+namespace bublarium::lab {
+
+enum class Result { Won, Lost, Unfinished };
+const char* result_name(Result result);
+
+struct GameResult {
+    Result result = Result::Unfinished;
+    int shots = 0;
+    int score = 0;
+    long long frames = 0;
+};
+
+// The game's rand() is seeded with `seed` and the bot's generator with it too: one seed, one game.
+// Uses the process's rand(): one game at a time per process.
+GameResult play_game(int round, Strength strength, unsigned int seed);
+
+}  // namespace bublarium::lab

@@ -1,0 +1,33 @@
+// The lab's work: every (round, strength, game) job, its seed, and playing them all on several workers.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "tools/lab/bot_game.hpp"
+
+namespace bublarium::lab {
+
+struct Job {
+    int round = 1;
+    Strength strength = Strength::Random;
+    int index = 0;
+    unsigned int seed = 0;
+};
+
+struct Played {
+    Job job;
+    GameResult game;
+};
+
+// Rounds 1..rounds, every strength, `games` each, in that order; each seed from `seed` and the job alone.
+std::vector<Job> lab_jobs(int rounds, int games, unsigned int seed);
+
+// Plays every job in `workers` processes (the rules draw from the process's rand(), so one process
+// plays one game at a time) and returns the games in job order, whatever the number of workers.
+// `progress(done, total)` is called in the calling process as games finish.
+std::vector<Played> play_jobs(const std::vector<Job>& jobs, int workers,
+                              const std::function<void(std::size_t, std::size_t)>& progress);
+
+}  // namespace bublarium::lab

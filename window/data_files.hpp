@@ -1,0 +1,115 @@
+// Every file the game loads from pliki/, in the one table that the loaders, the picture generator and
+// the completeness check share. A new file is a new name in DataFile and a new line in data_files.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace bublarium {
+
+// Numbered files follow each other: kula1 .. kula7 by colour code, tlomenu1 .. tlomenu5 by menu entry.
+enum class DataFile {
+    czcionka,
+    tlo,
+    belka,
+    belka2,
+    belka3,
+    kula1,
+    kula2,
+    kula3,
+    kula4,
+    kula5,
+    kula6,
+    kula7,
+    zderzenie,
+    uniwersal,
+    target,
+    przenikanie,
+    pytanie,
+    lod,
+    jajo1,
+    jajo2,
+    spanie,
+    armata,
+    trojkat,
+    tlomenu,
+    info,
+    tlomenu1,
+    tlomenu2,
+    tlomenu3,
+    tlomenu4,
+    tlomenu5,
+    count
+};
+
+enum class FileKind { font, picture };
+
+struct DataFileEntry {
+    DataFile file;
+    const char* name;
+    FileKind kind;
+    // The size the game's drawing expects of a picture.
+    int width;
+    int height;
+};
+
+inline constexpr std::array<DataFileEntry, static_cast<std::size_t>(DataFile::count)> data_files{{
+    {DataFile::czcionka, "czcionka.ttf", FileKind::font, 0, 0},
+    {DataFile::tlo, "tlo.bmp", FileKind::picture, 350, 350},
+    {DataFile::belka, "belka.bmp", FileKind::picture, 290, 350},
+    {DataFile::belka2, "belka2.bmp", FileKind::picture, 5, 350},
+    {DataFile::belka3, "belka3.bmp", FileKind::picture, 290, 5},
+    {DataFile::kula1, "kula1.bmp", FileKind::picture, 24, 24},
+    {DataFile::kula2, "kula2.bmp", FileKind::picture, 24, 24},
+    {DataFile::kula3, "kula3.bmp", FileKind::picture, 24, 24},
+    {DataFile::kula4, "kula4.bmp", FileKind::picture, 24, 24},
+    {DataFile::kula5, "kula5.bmp", FileKind::picture, 24, 24},
+    {DataFile::kula6, "kula6.bmp", FileKind::picture, 24, 24},
+    {DataFile::kula7, "kula7.bmp", FileKind::picture, 24, 24},
+    {DataFile::zderzenie, "zderzenie.png", FileKind::picture, 24, 24},
+    {DataFile::uniwersal, "uniwersal.bmp", FileKind::picture, 24, 24},
+    {DataFile::target, "target.bmp", FileKind::picture, 24, 24},
+    {DataFile::przenikanie, "przenikanie.bmp", FileKind::picture, 24, 24},
+    {DataFile::pytanie, "pytanie.bmp", FileKind::picture, 24, 24},
+    {DataFile::lod, "lod.bmp", FileKind::picture, 24, 24},
+    {DataFile::jajo1, "jajo1.bmp", FileKind::picture, 24, 24},
+    {DataFile::jajo2, "jajo2.bmp", FileKind::picture, 24, 24},
+    {DataFile::spanie, "spanie.bmp", FileKind::picture, 24, 24},
+    {DataFile::armata, "armata.png", FileKind::picture, 80, 80},
+    {DataFile::trojkat, "trojkat.png", FileKind::picture, 16, 24},
+    {DataFile::tlomenu, "tlomenu.bmp", FileKind::picture, 350, 350},
+    {DataFile::info, "info.bmp", FileKind::picture, 350, 350},
+    {DataFile::tlomenu1, "tlomenu1.bmp", FileKind::picture, 350, 295},
+    {DataFile::tlomenu2, "tlomenu2.bmp", FileKind::picture, 350, 295},
+    {DataFile::tlomenu3, "tlomenu3.bmp", FileKind::picture, 350, 295},
+    {DataFile::tlomenu4, "tlomenu4.bmp", FileKind::picture, 350, 295},
+    {DataFile::tlomenu5, "tlomenu5.bmp", FileKind::picture, 350, 295},
+}};
+
+// A line left out or out of place would give some file another file's name.
+constexpr bool listed_in_order() {
+    for (std::size_t n = 0; n < data_files.size(); ++n) {
+        if (static_cast<std::size_t>(data_files[n].file) != n) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(listed_in_order(), "data_files lists every DataFile once, in the order of the enum");
+
+constexpr const DataFileEntry& data_file(DataFile file) { return data_files[static_cast<std::size_t>(file)]; }
+
+// The file numbered `n` of the row that starts with `first`: numbered(DataFile::kula1, 3) is kula3.
+constexpr DataFile numbered(DataFile first, int n) { return static_cast<DataFile>(static_cast<int>(first) + n - 1); }
+
+// Where the game loads the file from, relative to its working directory.
+inline std::string data_path(DataFile file) { return std::string("pliki/") + data_file(file).name; }
+
+// Loads an SFML font or picture from its file; SFML reports a failed load on stderr.
+template <typename Resource>
+void load(Resource& resource, DataFile file) {
+    resource.loadFromFile(data_path(file));
+}
+
+}  // namespace bublarium

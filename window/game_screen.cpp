@@ -1,0 +1,27 @@
+#include "window/game_screen.hpp"
+
+#include "game/frame.hpp"
+#include "window/scene.hpp"
+
+namespace bublarium {
+
+GameScreen::GameScreen(sf::RenderTarget& surface, State& s) : surface_(surface), texts_(assets_.font), balls_(assets_) {
+    place_cannon(s, static_cast<int>(surface_.getSize().x));
+    make_scene_objects(scene_, assets_, s);
+    make_cannon(scene_, assets_, s);
+}
+
+void GameScreen::draw_scene(const State& s, bool new_record) {
+    bublarium::draw_scene(surface_, scene_, texts_, s);
+    messages_ = messages_of(s);
+    messages_.nowy_rekord = messages_.win && new_record;
+}
+
+void GameScreen::draw_ball(const BallShape& shape) { balls_.add(surface_, shape); }
+
+void GameScreen::flush_balls() {
+    balls_.flush(surface_);
+    draw_messages(surface_, texts_, messages_);
+}
+
+}  // namespace bublarium

@@ -1,0 +1,41 @@
+// What the game's frames are drawn with, on the game window or on an off-screen surface: the files
+// from pliki/, the HUD texts, the fixed drawables and the ball painter.
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include "window/assets.hpp"
+#include "window/ball_shapes.hpp"
+#include "window/hud_texts.hpp"
+#include "window/scene.hpp"
+#include "window/scene_objects.hpp"
+
+namespace bublarium {
+
+struct State;
+struct BallShape;
+
+class GameScreen {
+public:
+    // Places the cannon of `s` for the surface's width, loads the files and makes the drawables.
+    GameScreen(sf::RenderTarget& surface, State& s);
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // `new_record`: the round won in `s` sets a record, said with the win.
+    void draw_scene(const State& s, bool new_record = false);
+    void draw_ball(const BallShape& shape);
+    // Draws the balls queued since the scene, then the scene's messages over them; the surface is
+    // shown by its owner.
+    void flush_balls();
+
+private:
+    sf::RenderTarget& surface_;
+    Assets assets_;
+    HudTexts texts_;
+    SceneObjects scene_;
+    Messages messages_;
+    BallPainter balls_;
+};
+
+}  // namespace bublarium

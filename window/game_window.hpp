@@ -1,0 +1,37 @@
+// The game window's start-up, one for the game, the frame-timing benchmark and the window tests:
+// the window opened, the cannon placed for its width, the files loaded, the drawables and the host made.
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "window/game_screen.hpp"
+#include "window/window_host.hpp"
+
+namespace bublarium {
+
+struct State;
+
+// The player's window shows sixty frames a second and hides the mouse pointer; the frame timing
+// measures its frames in the window as SFML opens it.
+enum class WindowUse { play, frame_timing };
+
+class RoundHistory;
+
+class GameWindow {
+public:
+    // `history`, when given, is what the window shows of the rounds played: see WindowHost.
+    GameWindow(State& s, WindowUse use, const RoundHistory* history = nullptr);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    bool open() const { return okno_.isOpen(); }
+    WindowHost& host() { return host_; }
+    sf::RenderWindow& okno() { return okno_; }
+
+private:
+    sf::RenderWindow okno_;
+    GameScreen screen_;
+    WindowHost host_;
+};
+
+}  // namespace bublarium
