@@ -25,7 +25,6 @@ constexpr float dalej_y = 185;
 constexpr unsigned int dalej_size = 18;
 
 // A new record is said centred across the window, above the win text.
-const char* const nowy_rekord_text = "Nowy rekord!";
 constexpr float nowy_rekord_y = 105;
 constexpr unsigned int nowy_rekord_size = 22;
 

@@ -27,12 +27,18 @@ void set_up_runda(sf::Text& runda, const sf::Font& font) {
     runda.setStyle(sf::Text::Bold);
 }
 
-RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
-    load(font, DataFile::czcionka);
-    set_up_runda(runda, font);
+void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record) {
     rekord.setFont(font);
     rekord.setFillColor(sf::Color::White);
     rekord.setCharacterSize(rekord_size);
+    const std::string text = record_text(record);
+    rekord.setString(sf::String::fromUtf8(text.begin(), text.end()));
+    rekord.setPosition(std::round(wheel_centre - rekord.getLocalBounds().width / 2), rekord_y);
+}
+
+RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
+    load(font, DataFile::czcionka);
+    set_up_runda(runda, font);
     load(tl, DataFile::tlo);
     tlo.setTexture(tl);
     tlo.setPosition(0, 0);
@@ -65,9 +71,7 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
     runda.setString(wheel.runda);
     okno.draw(runda);
     if (const std::optional<Record> best = records.of(wheel.round)) {
-        const std::string text = record_text(*best);
-        rekord.setString(sf::String::fromUtf8(text.begin(), text.end()));
-        rekord.setPosition(std::round(wheel_centre - rekord.getLocalBounds().width / 2), rekord_y);
+        set_up_rekord(rekord, font, *best);
         okno.draw(rekord);
     }
     okno.display();

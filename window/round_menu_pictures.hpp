@@ -10,6 +10,8 @@ namespace bublarium {
 
 // The settings of the wheel's text `runda`: its place, size, style and colour.
 void set_up_runda(sf::Text& runda, const sf::Font& font);
+// The record line under `runda`: its settings, its text and its place, centred across the wheel.
+void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record);
 
 class RoundMenuPictures {
 public:
