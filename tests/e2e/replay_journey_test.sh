@@ -34,20 +34,6 @@ shoot() {
     sleep 2
 }
 
-# Prints the id of the first window whose title matches the regular expression PATTERN, waiting up to
-# SECONDS; empty when none.
-find_window_matching() {
-    local pattern=$1 seconds=$2 id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --name "$pattern" 2>/dev/null | head -1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-}
-
 echo "== round 2: shots, a pause, Escape and resume, close"
 printf '1 1 ' >liczby.txt
 "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
