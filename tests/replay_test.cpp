@@ -168,11 +168,12 @@ const Game games[] = {
              choose_round(s, 5);
              s.kontynuacja = false;
          };
-         extra = [&w, ends = 0, third_round_from = -1LL](long long f) mutable {
+         extra = [&w, third_round_from = -1LL](long long f) mutable {
              if (w.s.wyj_e == 3 && third_round_from < 0) third_round_from = f;
              if (third_round_from >= 0 && f == third_round_from + 600) w.window.key(Key::Escape);
-             if (third_round_from >= 0 && f == third_round_from + 900) w.window.open = false;
-             ends += 0;
+             if (third_round_from >= 0 && f == third_round_from + 900) {
+                 w.window.events.push_back({EventType::Closed, Key::Other});
+             }
          };
      },
      {"wygrana", "przegrana", "przerwana", "przerwana"},
@@ -233,8 +234,8 @@ TEST(Replays, RecordedGamesPlayBackToTheSameState) {
     }
 }
 
-// The round lost early; the wheel, closed without a choice, leaves round 6 built again, played until the
-// window closes.
+// The round is lost early; the wheel, closed without a choice, leaves round 6 built again, which is played
+// until the game ends.
 TEST(Replays, TheLastRoundPlayedEndsInTheStateTheWindowLeft) {
     WindowSession w;
     choose_round(w.s, 6);
