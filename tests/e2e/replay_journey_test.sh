@@ -88,6 +88,15 @@ sim_title=$(tail -1 "$work/trace.jsonl" | sed 's/^{"frame":[0-9]*,"title":"\([^"
 [ "$sim_title" = "$played_title" ] || fail "the simulator ends on '$sim_title', the game ended on '$played_title'"
 echo "the simulator's last title: '$sim_title'"
 
+echo "== bublarium --replay of a file that is not a replay: one line, status 2, no window"
+printf 'bublarium-replay 9\n' >"$work/future.txt"
+status=0
+"$game" --replay "$work/future.txt" </dev/null >"$work/bad.out" 2>"$work/bad.err" || status=$?
+[ "$status" = 2 ] || fail "a replay of another format: status $status"
+if [ "$(wc -l <"$work/bad.err")" != 1 ] || ! grep -q "replay format 9" "$work/bad.err"; then
+    fail "a replay of another format said: $(cat "$work/bad.err")"
+fi
+
 echo "== bublarium --replay, four times as fast"
 "$game" --replay "$replay" </dev/null >"$work/replay.out" 2>"$work/replay.err" &
 game_pid=$!
