@@ -1,6 +1,6 @@
 // bublarium-frame-timing: the real game window (350x350, no frame limit) on the full board at
-// k = 498, with a shot landing every 20 frames; times each whole frame (logic, drawing, display)
-// and prints the worst, the 99th percentile and the mean. Run it in a folder that holds pliki/.
+// k = 498, with a shot landing every 20 frames; times each whole frame (logic, drawing, display,
+// its sounds) and prints the worst, the 99th percentile and the mean. Run it in a folder that holds pliki/.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "bench/boards.hpp"
 #include "game/frame.hpp"
 #include "window/game_window.hpp"
+#include "window/sound_player.hpp"
 
 namespace {
 
@@ -26,7 +27,9 @@ int main() {
 
     const State& prepared = bench::full_board();
     State s = prepared;
-    GameWindow okno(s, WindowUse::frame_timing);
+    // Effects and music on, as a new player has them; no key here switches them, so nothing is saved.
+    SoundPlayer sounds(SoundSettings{}, sound_settings_file_name);
+    GameWindow okno(s, WindowUse::frame_timing, sounds);
 
     std::vector<double> times;
     for (int n = 0; n < warm_up_frames + timed_frames && okno.open(); ++n) {
@@ -35,7 +38,7 @@ int main() {
             s = prepared;
         }
         const auto start = std::chrono::steady_clock::now();
-        frame(s, okno.host(), okno.host().take_input());
+        sounds.play_frame(frame(s, okno.host(), okno.host().take_input()));
         const auto end = std::chrono::steady_clock::now();
         if (n >= warm_up_frames) {
             times.push_back(ms(end - start));

@@ -3,6 +3,7 @@
 #include "board/ceiling.hpp"
 #include "board/wall.hpp"
 #include "game/ball_pass.hpp"
+#include "game/cue_watch.hpp"
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "game/hud.hpp"
@@ -92,7 +93,7 @@ void place_cannon(State& s, int window_width) {
     s.belka_y = static_cast<float>(s.poz_belki);
 }
 
-void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
+FrameCues frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
     if (s.pierwszy) {
         build_round(s);
     }
@@ -110,6 +111,8 @@ void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scan
         host.set_title(round_title(s.wyj_e, s.points));
         s.zmiana_tytulu = false;
     }
+    // A round built above is not heard: the cues compare the rest of the frame with the new round.
+    const CueWatch watch(s);
     if (!s.pause) {
         update_phases(s, host, input.mouse, scans);
     }
@@ -117,6 +120,7 @@ void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scan
     scene_pass(s, host);
     ball_pass(s, host);
     host.present();
+    return watch.cues(s);
 }
 
 }  // namespace bublarium

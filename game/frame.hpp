@@ -1,6 +1,7 @@
 // One frame of the game loop: round build, round transitions, title, update phases, events and drawing.
 #pragma once
 
+#include "game/frame_cues.hpp"
 #include "game/neighbour_scans.hpp"
 
 namespace bublarium {
@@ -10,8 +11,8 @@ struct FrameInput;
 class Host;
 
 // `input` is all the player does in this frame. The board scans are the game's own unless a test or
-// benchmark compares them with others.
-void frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans = neighbour_scans());
+// benchmark compares them with others. Returns what happened in the frame, for its sounds.
+FrameCues frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans = neighbour_scans());
 
 // Whether this frame would open the round menu after an acknowledged and waited-out win or loss.
 bool round_menu_due(const State& s);

@@ -57,7 +57,10 @@ TEST(SimReplay, ARecordedGameMatchesItsRecording) {
     ASSERT_EQ(run.trace.size(), 400u);
     EXPECT_EQ(json_int(run.trace.back(), "frame"), 399);
     EXPECT_EQ(json_field(run.trace.back(), "kontynuacja"), "false") << "the menu's resume travelled";
-    EXPECT_EQ(run_replay(recorded(), {"--every", "100"}).trace.size(), 5u) << "0, 100, 200, 300 and the last";
+    const SimRun every = run_replay(recorded(), {"--every", "100", "--cues"});
+    EXPECT_EQ(every.status, 0) << every.err;
+    ASSERT_EQ(every.trace.size(), 5u) << "0, 100, 200, 300 and the last";
+    EXPECT_NE(json_field(every.trace.back(), "cues"), "") << "--cues works with --replay as without";
 }
 
 TEST(SimReplay, AChangedGameSaysWhereItStartsToDiffer) {

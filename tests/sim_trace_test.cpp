@@ -296,5 +296,64 @@ TEST(SimTrace, RunEndsBeforeTheRoundMenuWouldOpen) {
     EXPECT_EQ(json_int(run.trace[run.trace.size() - 2], "bezczynny_przegrana"), loss_wait);
 }
 
+// The count of one cue in a line traced with --cues; 0 when the frame did not have it.
+long long cue(const std::string& object, const std::string& name) {
+    const std::string cues = json_field(object, "cues");
+    const std::string count = json_field(cues, name);
+    return count.empty() ? 0 : std::stoll(count);
+}
+
+TEST(SimTrace, CuesOfAStraightShotUpHearTheLandingAndEveryBallItPops) {
+    const std::string script = "0 mouse 175 100\n5 press\n";
+    const SimRun run = run_sim({"--round", "1", "--seed", "1", "--frames", "120", "--cues"}, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::size_t> landings;
+    for (std::size_t f = 0; f < run.trace.size(); ++f) {
+        ASSERT_NE(json_field(run.trace[f], "cues"), "") << "frame " << f;
+        if (cue(run.trace[f], "landing") != 0) landings.push_back(f);
+    }
+    ASSERT_EQ(landings.size(), 1u);
+    const std::size_t landing = landings[0];
+    EXPECT_EQ(cue(run.trace[landing], "landing"), 1);
+    // A pop is a ball whose group mark turns to popping (4) in that frame.
+    const std::vector<std::vector<std::string>> before = slots(run.trace[landing - 1]);
+    const std::vector<std::vector<std::string>> after = slots(run.trace[landing]);
+    long long popping = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool was_popping = i < before.size() && before[i][0] == after[i][0] && before[i][6] == "4";
+        popping += after[i][6] == "4" && !was_popping;
+    }
+    EXPECT_GE(popping, 3);
+    EXPECT_EQ(cue(run.trace[landing], "pop"), popping);
+    for (std::size_t f = 0; f < run.trace.size(); ++f) {
+        if (f != landing) {
+            EXPECT_EQ(cue(run.trace[f], "pop"), 0) << "frame " << f;
+        }
+    }
+}
+
+TEST(SimTrace, CuesAddTheirFieldAndChangeNothingElse) {
+    const std::vector<std::string> args = {"--round", "4",        "--frames",
+                                           "2000",    "--script", script_file("lost_round.txt")};
+    const SimRun plain = run_sim(args);
+    std::vector<std::string> with_cues_args = args;
+    with_cues_args.push_back("--cues");
+    const SimRun with_cues = run_sim(with_cues_args);
+    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(with_cues.status, 0);
+    EXPECT_EQ(with_cues.out, plain.out);
+    ASSERT_EQ(with_cues.trace.size(), plain.trace.size());
+    bool lost = false;
+    for (std::size_t f = 0; f < plain.trace.size(); ++f) {
+        const std::string& line = with_cues.trace[f];
+        const std::string field = ",\"cues\":" + json_field(line, "cues") + "}";
+        ASSERT_EQ(line.substr(line.size() - field.size()), field) << "the cues come last";
+        EXPECT_EQ(line.substr(0, line.size() - field.size()) + "}", plain.trace[f]);
+        lost = lost || cue(line, "loss") != 0;
+    }
+    EXPECT_TRUE(lost);
+    EXPECT_EQ(json_field(plain.trace.back(), "cues"), "");
+}
+
 }  // namespace
 }  // namespace bublarium::testing

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev
+  libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev libopenal-dev
 )
 for group in "$@"; do
   case "$group" in
@@ -15,7 +15,7 @@ for group in "$@"; do
     --tests)
       packages+=(
         libgtest-dev libbenchmark-dev
-        xvfb xdotool x11-apps x11-utils imagemagick
+        xvfb xdotool x11-apps x11-utils imagemagick python3
         clang libclang-rt-14-dev llvm
         dpkg-dev file desktop-file-utils appstream lintian
       ) ;;

@@ -11,8 +11,8 @@ fi
 
 "$repo/tools/install-deps.sh"
 cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF -DBUBLARIUM_TESTS=OFF -DBUBLARIUM_BENCHMARKS=OFF
-# Only the game and its pictures: the tests and benchmarks are built by the test command.
-cmake --build "$repo/build" -j "$(nproc)" --target bublarium bublarium-pliki
+# Only the game, its pictures and its sounds: the tests and benchmarks are built by the test command.
+cmake --build "$repo/build" -j "$(nproc)" --target bublarium bublarium-pliki bublarium-dzwieki
 
 run="${XDG_DATA_HOME:-$HOME/.local/share}/bublarium"
 mkdir -p "$run"
@@ -21,4 +21,4 @@ cp -r "$repo/build/pliki" "$run/pliki"
 # The game refuses to start without the progress file; an empty one means only round 1 is open.
 [ -e "$run/liczby.txt" ] || : >"$run/liczby.txt"
 cd "$run"
-exec "$repo/build/bublarium"
+exec "$repo/build/bublarium" "$@"

@@ -10,17 +10,17 @@
 namespace bublarium {
 
 struct State;
+class SoundPlayer;
+class RoundHistory;
 
 // The player's window shows sixty frames a second and hides the mouse pointer; the frame timing
 // measures its frames in the window as SFML opens it.
 enum class WindowUse { play, frame_timing };
 
-class RoundHistory;
-
 class GameWindow {
 public:
     // `history`, when given, is what the window shows of the rounds played: see WindowHost.
-    GameWindow(State& s, WindowUse use, const RoundHistory* history = nullptr);
+    GameWindow(State& s, WindowUse use, SoundPlayer& sounds, const RoundHistory* history = nullptr);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 

@@ -12,12 +12,14 @@
 #include "history/recording_host.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
+#include "history/replay_text.hpp"
 #include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
 #include "window/display_check.hpp"
 #include "window/game_window.hpp"
 #include "window/menu_windows.hpp"
 #include "window/replay_playback.hpp"
+#include "window/sound_player.hpp"
 
 namespace {
 
@@ -29,7 +31,26 @@ bublarium::RoundHistory* history_at_exit = nullptr;
 int main(int argc, char** argv) {
     using namespace bublarium;
 
-    const std::optional<Replay> replay = replay_option(argc, argv);
+    // --mute starts without effects and music, leaving the saved switches as they are.
+    bool mute = false;
+    std::optional<Replay> replay;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--mute") {
+                mute = true;
+            } else if (option == "--replay") {
+                if (i + 1 == argc) throw ReplayError("--replay needs a file");
+                replay = read_replay(argv[++i]);
+            } else {
+                std::cerr << "bublarium: unknown option '" << option << "'; the options are --mute and --replay FILE\n";
+                return 2;
+            }
+        }
+    } catch (const ReplayError& error) {
+        std::cerr << "bublarium: " << error.what() << '\n';
+        return 2;
+    }
     State s;
     if (!replay && !read_progress(progress_file_name, s.wybor_lvl)) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
@@ -40,9 +61,11 @@ int main(int argc, char** argv) {
         std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
         return 1;
     }
+    SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name, std::cerr),
+                       sound_settings_file_name);
     if (replay) {
-        GameWindow okno(s, WindowUse::play);
-        play_replay(*replay, s, okno);
+        GameWindow okno(s, WindowUse::play, sounds);
+        play_replay(*replay, s, okno, sounds);
         return 0;
     }
     RoundHistory history(records_file_name, replay_folder_name);
@@ -50,16 +73,16 @@ int main(int argc, char** argv) {
     std::atexit([] {
         if (history_at_exit != nullptr) history_at_exit->end();
     });
-    show_main_menu(s, history.records());
+    show_main_menu(s, sounds, history.records());
 
-    GameWindow okno(s, WindowUse::play, &history);
+    GameWindow okno(s, WindowUse::play, sounds, &history);
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     // Each round recorded seeds rand() again with the time as it starts, and keeps that seed.
     RecordingHost host(okno.host(), history);
     while (okno.open()) {
         const FrameInput input = okno.host().take_input();
         history.before_frame(s, input, okno.host().title(), std::time(nullptr));
-        frame(s, host, input);
+        sounds.play_frame(frame(s, host, input));
         history.after_frame(s);
     }
     history.end();

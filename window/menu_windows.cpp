@@ -6,14 +6,16 @@
 
 namespace bublarium {
 
-void show_main_menu(State& s, const RecordTable& records) {
-    SfmlMenuScreen screen(records);
+void show_main_menu(State& s, SoundPlayer& sounds, const RecordTable& records) {
+    SfmlMenuScreen screen(sounds, records);
     menu_glowne(s, screen, progress_file_name);
+    screen.menus_left();
 }
 
-void show_round_menu(State& s, const RecordTable& records) {
-    SfmlMenuScreen screen(records);
+void show_round_menu(State& s, SoundPlayer& sounds, const RecordTable& records) {
+    SfmlMenuScreen screen(sounds, records);
     menu(s, screen, progress_file_name);
+    screen.menus_left();
 }
 
 }  // namespace bublarium

@@ -1,6 +1,5 @@
 #include "window/replay_playback.hpp"
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -10,8 +9,8 @@
 #include "game/forwarding_host.hpp"
 #include "game/frame.hpp"
 #include "history/replay_run.hpp"
-#include "history/replay_text.hpp"
 #include "window/game_window.hpp"
+#include "window/sound_player.hpp"
 
 namespace bublarium {
 namespace {
@@ -38,20 +37,7 @@ private:
 
 }  // namespace
 
-std::optional<Replay> replay_option(int argc, char** argv) {
-    if (argc < 2 || std::string(argv[1]) != "--replay") {
-        return std::nullopt;
-    }
-    try {
-        if (argc != 3) throw ReplayError("--replay needs one file and nothing after it");
-        return read_replay(argv[2]);
-    } catch (const ReplayError& error) {
-        std::cerr << "bublarium: " << error.what() << '\n';
-        std::exit(2);
-    }
-}
-
-void play_replay(const Replay& replay, State& s, GameWindow& window) {
+void play_replay(const Replay& replay, State& s, GameWindow& window, SoundPlayer& sounds) {
     ReplayRun run(replay, s);
     PlaybackHost host(window.host(), run);
     sf::RenderWindow& okno = window.okno();
@@ -65,6 +51,7 @@ void play_replay(const Replay& replay, State& s, GameWindow& window) {
             if (zdarzenie.type == sf::Event::Closed) {
                 okno.close();
             } else if (zdarzenie.type == sf::Event::KeyPressed) {
+                sounds.switch_key(zdarzenie.key.code);
                 switch (zdarzenie.key.code) {
                     case sf::Keyboard::Escape: okno.close(); break;
                     case sf::Keyboard::Space: paused = !paused; break;
@@ -88,7 +75,7 @@ void play_replay(const Replay& replay, State& s, GameWindow& window) {
             sf::sleep(sf::milliseconds(1000 / frame_rate));
             continue;
         }
-        frame(s, host, run.take_input());
+        sounds.play_frame(frame(s, host, run.take_input()));
         run.end_frame();
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ground/geometry.hpp"
+#include "window/sound_player.hpp"
 
 namespace bublarium {
 namespace {
@@ -30,16 +31,20 @@ MenuEvent menu_event(const sf::Event& zdarzenie) {
 
 }  // namespace
 
+SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) : player(player), records(records) {}
+
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
     main_pictures.emplace();
     open_window("Menu Glowne           Autor: Zentrovik");
+    player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
     round_pictures.emplace(records);
     open_window("Menu                         Autor: Zentrovik");
+    player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_window(const char* title) {
@@ -49,12 +54,52 @@ void SfmlMenuScreen::open_window(const char* title) {
 }
 
 bool SfmlMenuScreen::poll_event(MenuEvent& event) {
+    if (enter_in_wheel) {
+        enter_in_wheel = false;
+        player.play(sounds::Sound::menu_locked);
+    }
     sf::Event zdarzenie;
     if (!okno.isOpen() || !okno.pollEvent(zdarzenie)) {
         return false;
     }
+    if (zdarzenie.type == sf::Event::KeyPressed) {
+        player.switch_key(zdarzenie.key.code);
+        key_sound(zdarzenie.key.code);
+    }
     event = menu_event(zdarzenie);
     return true;
+}
+
+// A tick for moving, a confirm for choosing; Enter in the wheel waits for what the menu makes of it.
+void SfmlMenuScreen::key_sound(sf::Keyboard::Key key) {
+    const bool wheel = round_pictures.has_value();
+    switch (key) {
+        case sf::Keyboard::Up:
+        case sf::Keyboard::Down:
+            if (!wheel) player.play(sounds::Sound::menu_move);
+            break;
+        case sf::Keyboard::Left:
+        case sf::Keyboard::Right:
+            if (wheel) player.play(sounds::Sound::menu_move);
+            break;
+        case sf::Keyboard::Escape: player.play(sounds::Sound::menu_move); break;
+        case sf::Keyboard::F: player.play(sounds::Sound::menu_confirm); break;
+        case sf::Keyboard::Enter:
+            if (wheel) {
+                enter_in_wheel = true;
+            } else {
+                player.play(sounds::Sound::menu_confirm);
+            }
+            break;
+        default: break;
+    }
+}
+
+void SfmlMenuScreen::menus_left() {
+    if (enter_in_wheel) {
+        enter_in_wheel = false;
+        player.play(sounds::Sound::menu_confirm);
+    }
 }
 
 void SfmlMenuScreen::close_window() { okno.close(); }
@@ -65,6 +110,9 @@ void SfmlMenuScreen::draw_main_menu(int menu_wybor, bool legenda) { main_picture
 
 void SfmlMenuScreen::draw_round_menu(const Wheel& wheel) { round_pictures->draw(okno, wheel); }
 
-void SfmlMenuScreen::end_process(int status) { std::exit(status); }
+void SfmlMenuScreen::end_process(int status) {
+    player.close();
+    std::exit(status);
+}
 
 }  // namespace bublarium

@@ -11,9 +11,13 @@
 
 namespace bublarium {
 
+class SoundPlayer;
+
 class SfmlMenuScreen : public MenuScreen {
 public:
-    explicit SfmlMenuScreen(const RecordTable& records) : records(records) {}
+    // The menus' tune plays while a menu is open, with a sound for each key that does something. The
+    // round wheel shows the records.
+    SfmlMenuScreen(SoundPlayer& player, const RecordTable& records);
 
     void open_main_menu() override;
     void open_round_menu() override;
@@ -24,12 +28,22 @@ public:
     void draw_round_menu(const Wheel& wheel) override;
     void end_process(int status) override;
 
+    // The menus have returned to the game: an Enter in the round wheel that was not followed by
+    // another look for keys started a round.
+    void menus_left();
+
 private:
     void open_window(const char* title);
+    void key_sound(sf::Keyboard::Key key);
+
+    SoundPlayer& player;
+    const RecordTable& records;
+    // Whether Enter in the wheel starts a round shows only in what the menu does next: it either
+    // looks for the next key (the round is locked) or returns to the game.
+    bool enter_in_wheel = false;
 
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
-    const RecordTable& records;
     sf::RenderWindow okno;
 };
 

@@ -9,6 +9,7 @@
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
 #include "window/menu_windows.hpp"
+#include "window/sound_player.hpp"
 
 namespace bublarium {
 
@@ -18,8 +19,9 @@ const RecordTable no_records;
 
 }  // namespace
 
-WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, std::string title, const RoundHistory* history)
-    : okno_(okno), screen_(screen), title_(std::move(title)), history_(history) {}
+WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
+                       const RoundHistory* history)
+    : okno_(okno), screen_(screen), sounds_(sounds), title_(std::move(title)), history_(history) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -27,6 +29,9 @@ FrameInput WindowHost::take_input() {
     input.mouse = {position.x, position.y};
     sf::Event zdarzenie;
     while (okno_.pollEvent(zdarzenie)) {
+        if (zdarzenie.type == sf::Event::KeyPressed) {
+            sounds_.switch_key(zdarzenie.key.code);
+        }
         input.events.push_back(translate_event(zdarzenie));
     }
     return input;
@@ -44,9 +49,13 @@ void WindowHost::set_title(const std::string& title) {
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::main_menu(State& state) { show_main_menu(state, history_ ? history_->records() : no_records); }
+void WindowHost::main_menu(State& state) {
+    show_main_menu(state, sounds_, history_ ? history_->records() : no_records);
+}
 
-void WindowHost::round_menu(State& state) { show_round_menu(state, history_ ? history_->records() : no_records); }
+void WindowHost::round_menu(State& state) {
+    show_round_menu(state, sounds_, history_ ? history_->records() : no_records);
+}
 
 void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }
 

@@ -11,15 +11,18 @@
 namespace bublarium {
 
 class GameScreen;
+class SoundPlayer;
 class RoundHistory;
 
 class WindowHost final : public Host {
 public:
     // `title` is the window's title as it opens. `history`, when given, has its records shown on the
     // round wheel and its new records with the win.
-    WindowHost(sf::RenderWindow& okno, GameScreen& screen, std::string title, const RoundHistory* history = nullptr);
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
+               const RoundHistory* history = nullptr);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
+    // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
     FrameInput take_input();
     const std::string& title() const { return title_; }
 
@@ -39,6 +42,7 @@ public:
 private:
     sf::RenderWindow& okno_;
     GameScreen& screen_;
+    SoundPlayer& sounds_;
     std::string title_;
     const RoundHistory* history_;
 };

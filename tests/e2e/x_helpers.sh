@@ -14,11 +14,12 @@ need_tools() {
     done
 }
 
-# Starts Xvfb on a display number it picks itself and exports DISPLAY; sets xvfb_pid.
+# Starts Xvfb on a display number it picks itself and exports DISPLAY; sets xvfb_pid. Without a reset
+# when the last client leaves, a program that opens the display again right away still finds it.
 start_xvfb() {
     local log_folder=$1 number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp 3>"$number_file" 2>"$log_folder/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp -noreset 3>"$number_file" 2>"$log_folder/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$number_file" ] && break

@@ -96,6 +96,8 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls) {
                   top + 19);
     write_centred(canvas, font, {{"P", key}, {" – pauza    ", text.fill}, {"Esc", key}, {" – menu", text.fill}}, text,
                   175, top + 34);
+    write_centred(canvas, font, {{"M", key}, {" – efekty    ", text.fill}, {"N", key}, {" – muzyka", text.fill}}, text,
+                  175, top + 49);
 
     Lettering back = name;
     back.size = 12;

@@ -30,6 +30,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> trace;
     long long every = 1;
+    bool cues = false;
     std::optional<std::string> replay;
     std::string game_option;  // the first option given that a replay holds itself
 };
@@ -54,6 +55,10 @@ Options parse_options(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--cues") {
+            options.cues = true;
+            continue;
+        }
         if (option != "--round" && option != "--seed" && option != "--frames" && option != "--script" &&
             option != "--trace" && option != "--every" && option != "--replay") {
             throw UsageError("unknown option '" + option + "'");
@@ -101,9 +106,10 @@ Options parse_options(int argc, char** argv) {
     return options;
 }
 
-void write_trace_line(std::FILE* trace, std::string& line, long long f, const std::string& title, const State& state) {
+void write_trace_line(std::FILE* trace, std::string& line, long long f, const std::string& title, const State& state,
+                      const FrameCues* cues) {
     line.clear();
-    append_trace_line(line, f, title, state);
+    append_trace_line(line, f, title, state, cues);
     std::fwrite(line.data(), 1, line.size(), trace);
 }
 
@@ -113,11 +119,11 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
     SimHost host(std::move(script));
     std::string line;
     for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
-        frame(state, host, host.take_input(f));
+        const FrameCues cues = frame(state, host, host.take_input(f));
         // The frame after which the run stops is always traced, whatever --every says.
         const bool last = !host.window_open() || f + 1 == options.frames || round_menu_due(state);
         if (trace != nullptr && (f % options.every == 0 || last)) {
-            write_trace_line(trace, line, f, host.title(), state);
+            write_trace_line(trace, line, f, host.title(), state, options.cues ? &cues : nullptr);
         }
         if (!host.window_open()) {
             break;
@@ -145,10 +151,10 @@ int run_replay(const Options& options, const Replay& replay, std::FILE* trace) {
     std::string line;
     while (!run.over(host)) {
         const long long f = run.next_frame();
-        frame(state, host, run.take_input());
+        const FrameCues cues = frame(state, host, run.take_input());
         run.end_frame();
         if (trace != nullptr && (f % options.every == 0 || run.over(host))) {
-            write_trace_line(trace, line, f, host.title(), state);
+            write_trace_line(trace, line, f, host.title(), state, options.cues ? &cues : nullptr);
         }
     }
     const ReplayVerdict verdict = run.verdict();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "game/frame_cues.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fields.hpp"
 
@@ -107,9 +108,23 @@ void slots(JsonLine& line, const State& s) {
     line.raw(']');
 }
 
+// An object of the cues that happened, by name with their counts: `{}` in a quiet frame.
+void cue_counts(std::string& out, const FrameCues& cues) {
+    JsonLine counts(out);
+    bool any = false;
+    for (std::size_t i = 0; i < cue_count; ++i) {
+        if (cues.counts[i] != 0) {
+            counts.key(cue_names[i]).number(static_cast<long long>(cues.counts[i]));
+            any = true;
+        }
+    }
+    out += any ? "}" : "{}";
+}
+
 }  // namespace
 
-void append_trace_line(std::string& out, long long frame, const std::string& title, const State& s) {
+void append_trace_line(std::string& out, long long frame, const std::string& title, const State& s,
+                       const FrameCues* cues) {
     JsonLine line(out);
     line.key("frame").number(frame);
     line.key("title").text(title);
@@ -120,6 +135,10 @@ void append_trace_line(std::string& out, long long frame, const std::string& tit
     });
     line.key("slots");
     slots(line, s);
+    if (cues != nullptr) {
+        line.key("cues");
+        cue_counts(out, *cues);
+    }
     line.end();
 }
 

@@ -1,0 +1,160 @@
+// The sound switches kept in ustawienia.txt: read back, defaults for a missing or bad file, saved whole.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "window/sound_settings.hpp"
+
+namespace bublarium::testing {
+namespace {
+
+// A fresh folder for one test, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "bublarium-settings-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path_ = name;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string settings_path(const TempFolder& folder) { return (folder.path() / "ustawienia.txt").string(); }
+
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string file_text(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int lines(const std::string& text) {
+    int count = 0;
+    for (const char c : text) count += c == '\n';
+    return count;
+}
+
+TEST(SoundSettings, AMissingFileMeansEverythingOnWithoutAWord) {
+    const TempFolder folder;
+    std::ostringstream errors;
+    const SoundSettings settings = read_sound_settings(settings_path(folder), errors);
+    EXPECT_TRUE(settings.efekty);
+    EXPECT_TRUE(settings.muzyka);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST(SoundSettings, SavedSwitchesReadBack) {
+    const TempFolder folder;
+    const std::string path = settings_path(folder);
+    for (const SoundSettings saved :
+         {SoundSettings{false, true}, SoundSettings{true, false}, SoundSettings{false, false}}) {
+        std::ostringstream errors;
+        ASSERT_TRUE(save_sound_settings(path, saved, errors));
+        const SoundSettings read = read_sound_settings(path, errors);
+        EXPECT_EQ(read.efekty, saved.efekty);
+        EXPECT_EQ(read.muzyka, saved.muzyka);
+        EXPECT_EQ(errors.str(), "");
+    }
+    EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 0\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "no temporary file is left beside it";
+}
+
+TEST(SoundSettings, FilesAsAPersonMightWriteThem) {
+    const struct {
+        const char* text;
+        bool efekty;
+        bool muzyka;
+    } cases[] = {
+        {"muzyka 0\nefekty 1\n", true, false},
+        {"efekty 0", false, true},  // no line end, the other switch left at its default
+        {"\nefekty 0\n\nmuzyka 0\n", false, false},
+        {"", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TempFolder folder;
+        write_file(settings_path(folder), c.text);
+        std::ostringstream errors;
+        const SoundSettings settings = read_sound_settings(settings_path(folder), errors);
+        EXPECT_EQ(settings.efekty, c.efekty);
+        EXPECT_EQ(settings.muzyka, c.muzyka);
+        EXPECT_EQ(errors.str(), "");
+    }
+}
+
+TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
+    const struct {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"efekty 0\nmuzyka tak\n", "line 2"}, {"efekty 0 1\n", "line 1"},
+        {"glosnosc 5\n", "line 1"},           {"efekty\n", "line 1"},
+        {"muzyka 0\n\xff\xfe\n", "line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TempFolder folder;
+        write_file(settings_path(folder), c.text);
+        std::ostringstream errors;
+        const SoundSettings settings = read_sound_settings(settings_path(folder), errors);
+        EXPECT_TRUE(settings.efekty);
+        EXPECT_TRUE(settings.muzyka) << "the defaults, not what the good lines said";
+        EXPECT_EQ(lines(errors.str()), 1) << errors.str();
+        EXPECT_NE(errors.str().find(settings_path(folder) + " " + c.place), std::string::npos) << errors.str();
+    }
+}
+
+TEST(SoundSettings, NoRegularFileMeansTheDefaultsAndOneLineWithoutWaiting) {
+    const TempFolder folder;
+    const std::string fifo = (folder.path() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, folder.path().string()}) {
+        SCOPED_TRACE(path);
+        std::ostringstream errors;
+        const SoundSettings settings = read_sound_settings(path, errors);
+        EXPECT_TRUE(settings.efekty);
+        EXPECT_TRUE(settings.muzyka);
+        EXPECT_EQ(lines(errors.str()), 1) << errors.str();
+        EXPECT_NE(errors.str().find(path + ": it is a"), std::string::npos) << errors.str();
+    }
+}
+
+TEST(SoundSettings, AFailedSaveLeavesTheOldFileWholeAndSaysSoOnce) {
+    const TempFolder folder;
+    const std::string path = settings_path(folder);
+    write_file(path, "efekty 0\nmuzyka 1\n");
+    // The temporary file cannot be written where a folder of its name stands.
+    std::filesystem::create_directory(path + ".tmp");
+    std::ostringstream errors;
+    EXPECT_FALSE(save_sound_settings(path, SoundSettings{true, false}, errors));
+    EXPECT_EQ(lines(errors.str()), 1) << errors.str();
+    EXPECT_NE(errors.str().find(path), std::string::npos);
+    EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 1\n");
+
+    std::ostringstream no_folder;
+    EXPECT_FALSE(save_sound_settings((folder.path() / "missing" / "ustawienia.txt").string(), {}, no_folder));
+    EXPECT_EQ(lines(no_folder.str()), 1) << no_folder.str();
+}
+
+}  // namespace
+}  // namespace bublarium::testing
