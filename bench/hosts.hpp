@@ -10,9 +10,9 @@ namespace bublarium::bench {
 
 // The simulator's host with the mouse moved to the right edge, level with the cannon, in frame 0.
 inline sim::SimHost idle_host() {
-    sim::ScriptInput mouse;
-    mouse.event.type = EventType::MouseMoved;
-    mouse.mouse = {window_size, cannon_y};
+    ScriptInput mouse;
+    mouse.mouse = MousePosition{window_size, cannon_y};
+    mouse.event = Event{EventType::MouseMoved};
     return sim::SimHost({mouse});
 }
 

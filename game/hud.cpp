@@ -21,5 +21,6 @@ const char* const gameover_text = "Koniec Gry\n";
 const char* const win_text = "Wygrana\n";
 const char* const pauza_text = "PAUZA\n";
 const char* const dalej_text = "Kliknij, aby grać dalej";
+const char* const nowy_rekord_text = "Nowy rekord!";
 
 }  // namespace bublarium

@@ -19,5 +19,7 @@ extern const char* const win_text;
 extern const char* const pauza_text;
 // Under a round-end message once a click leads on; UTF-8.
 extern const char* const dalej_text;
+// Over the win text when the win sets a record.
+extern const char* const nowy_rekord_text;
 
 }  // namespace bublarium

@@ -65,6 +65,7 @@ void select_round(State& s, Wheel& wheel) {
         if (circle.top) {
             s.wyj_e = n;
             wheel.runda = "Runda: " + std::to_string(n);
+            wheel.round = n;
         }
     }
 }

@@ -21,6 +21,7 @@ struct WheelCircle {
 struct Wheel {
     std::array<WheelCircle, round_count> circles{};  // rounds 1..24
     std::string runda = "Runda: 1";
+    int round = 1;  // the round the text names
 };
 
 // `menu_start` = the highest unlocked round; kept when none is unlocked.

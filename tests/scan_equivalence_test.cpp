@@ -14,9 +14,9 @@
 #include "game/start_round.hpp"
 #include "ground/codes.hpp"
 #include "ground/geometry.hpp"
+#include "ground/state_fingerprint.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
-#include "tests/reference/state_fingerprint.hpp"
 
 namespace bublarium::testing {
 namespace {
@@ -87,7 +87,7 @@ Run play(State s, const BoardScans& scans, unsigned seed) {
             s.przenikanie = true;
         }
         frame(s, host, scans);
-        run.fingerprints.push_back(reference::state_fingerprint(s));
+        run.fingerprints.push_back(state_fingerprint(s));
         run.printed.push_back(host.out.str());
         host.out.str("");
     }

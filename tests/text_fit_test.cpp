@@ -1,5 +1,6 @@
 // The HUD and wheel texts, measured with the game's own font at the game's own settings, stay inside the
 // window at the widest values reached in play, and the bonus text stays clear of the cannon's middle.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "game/hud.hpp"
 #include "ground/geometry.hpp"
+#include "history/records.hpp"
 #include "window/data_files.hpp"
 #include "window/hud_texts.hpp"
 #include "window/round_menu_pictures.hpp"
@@ -65,6 +67,14 @@ TEST_F(TextFit, HudTextsStayInsideTheWindow) {
     expect_inside_window(texts.win, {win_text});
     expect_inside_window(texts.gameover, {gameover_text});
     expect_inside_window(texts.dalej, {dalej_text});
+    expect_inside_window(texts.nowy_rekord, {nowy_rekord_text});
+}
+
+// Over the win text, clear of it.
+TEST_F(TextFit, NewRecordStandsAboveTheWinText) {
+    const HudTexts texts(font);
+    const sf::FloatRect nowy_rekord = texts.nowy_rekord.getGlobalBounds();
+    EXPECT_LE(nowy_rekord.top + nowy_rekord.height, texts.win.getGlobalBounds().top);
 }
 
 TEST_F(TextFit, EachMessageHasItsOwnColour) {
@@ -78,6 +88,25 @@ TEST_F(TextFit, WheelTextStaysInsideTheWindow) {
     sf::Text runda;
     set_up_runda(runda, font);
     expect_inside_window(runda, numbered_strings("Runda: ", 1, 24));
+}
+
+// The widest record a round can hold, under the wheel's text and above the circle at its top.
+TEST_F(TextFit, RecordLineFitsBetweenTheWheelTextAndItsTopCircle) {
+    sf::Text runda;
+    set_up_runda(runda, font);
+    runda.setString("Runda: 24");
+    // The top circle's centre lies 65·√2 above the wheel's centre (its origin is 75, 75 from its corner
+    // of a circle of radius 10).
+    const float top_circle_top = window_size / 2.0f - 65 * std::sqrt(2.0f) - 10;
+    for (const Record record : {Record{99999, 348}, Record{88888, 1}, Record{10, 22}}) {
+        sf::Text rekord;
+        set_up_rekord(rekord, font, record);
+        const sf::FloatRect box = rekord.getGlobalBounds();
+        EXPECT_GE(box.left, 0);
+        EXPECT_LE(box.left + box.width, window_size);
+        EXPECT_GE(box.top, runda.getGlobalBounds().top + runda.getGlobalBounds().height);
+        EXPECT_LE(box.top + box.height, top_circle_top);
+    }
 }
 
 // It may reach over the rim of the cannon's turret, never across the cannon's middle.

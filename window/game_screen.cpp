@@ -11,9 +11,10 @@ GameScreen::GameScreen(sf::RenderTarget& surface, State& s) : surface_(surface),
     make_cannon(scene_, assets_, s);
 }
 
-void GameScreen::draw_scene(const State& s) {
+void GameScreen::draw_scene(const State& s, bool new_record) {
     bublarium::draw_scene(surface_, scene_, texts_, s);
     messages_ = messages_of(s);
+    messages_.nowy_rekord = messages_.win && new_record;
 }
 
 void GameScreen::draw_ball(const BallShape& shape) { balls_.add(surface_, shape); }

@@ -22,7 +22,8 @@ public:
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    void draw_scene(const State& s);
+    // `new_record`: the round won in `s` sets a record, said with the win.
+    void draw_scene(const State& s, bool new_record = false);
     void draw_ball(const BallShape& shape);
     // Draws the balls queued since the scene, then the scene's messages over them; the surface is
     // shown by its owner.

@@ -4,10 +4,16 @@
 
 namespace bublarium {
 
-GameWindow::GameWindow(State& s, WindowUse use, SoundPlayer& sounds)
-    : okno_(sf::VideoMode(window_size, window_size, 32), "bublarium", sf::Style::Close),
+namespace {
+
+const char* const first_title = "bublarium";
+
+}  // namespace
+
+GameWindow::GameWindow(State& s, WindowUse use, SoundPlayer& sounds, const RoundHistory* history)
+    : okno_(sf::VideoMode(window_size, window_size, 32), first_title, sf::Style::Close),
       screen_(okno_, s),
-      host_(okno_, screen_, sounds) {
+      host_(okno_, screen_, sounds, first_title, history) {
     if (use == WindowUse::play) {
         okno_.setFramerateLimit(60);
         okno_.setMouseCursorVisible(false);

@@ -11,6 +11,7 @@ namespace bublarium {
 
 struct State;
 class SoundPlayer;
+class RoundHistory;
 
 // The player's window shows sixty frames a second and hides the mouse pointer; the frame timing
 // measures its frames in the window as SFML opens it.
@@ -18,12 +19,14 @@ enum class WindowUse { play, frame_timing };
 
 class GameWindow {
 public:
-    GameWindow(State& s, WindowUse use, SoundPlayer& sounds);
+    // `history`, when given, is what the window shows of the rounds played: see WindowHost.
+    GameWindow(State& s, WindowUse use, SoundPlayer& sounds, const RoundHistory* history = nullptr);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
     bool open() const { return okno_.isOpen(); }
     WindowHost& host() { return host_; }
+    sf::RenderWindow& okno() { return okno_; }
 
 private:
     sf::RenderWindow okno_;

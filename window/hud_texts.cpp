@@ -24,6 +24,15 @@ constexpr float punkty_line_spacing = 0.8f;
 constexpr float dalej_y = 185;
 constexpr unsigned int dalej_size = 18;
 
+// A new record is said centred across the window, above the win text.
+constexpr float nowy_rekord_y = 105;
+constexpr unsigned int nowy_rekord_size = 22;
+
+void centre_across(sf::Text& text) {
+    const sf::FloatRect box = text.getLocalBounds();
+    text.setOrigin(box.left + box.width / 2, 0);
+}
+
 void set_up(sf::Text& text, const sf::Font& font, sf::Color colour, sf::Uint32 style, float x, float y,
             unsigned int size, float outline) {
     text.setFont(font);
@@ -47,13 +56,16 @@ HudTexts::HudTexts(const sf::Font& font) {
     set_up(win, font, win_colour, sf::Text::Regular, 135, 140, 30, message_outline);
     set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, 140, 140, 30, message_outline);
     set_up(dalej, font, sf::Color::White, sf::Text::Regular, window_size / 2.0f, dalej_y, dalej_size, message_outline);
+    set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, window_size / 2.0f, nowy_rekord_y, nowy_rekord_size,
+           message_outline);
     gameover.setString(gameover_text);
     win.setString(win_text);
     pauza.setString(pauza_text);
     const std::string dalej_utf8 = dalej_text;
     dalej.setString(sf::String::fromUtf8(dalej_utf8.begin(), dalej_utf8.end()));
-    const sf::FloatRect dalej_box = dalej.getLocalBounds();
-    dalej.setOrigin(dalej_box.left + dalej_box.width / 2, 0);
+    centre_across(dalej);
+    nowy_rekord.setString(nowy_rekord_text);
+    centre_across(nowy_rekord);
 }
 
 void refresh_hud_texts(HudTexts& texts, const State& s) {

@@ -21,6 +21,8 @@ struct HudTexts {
     sf::Text pauza;
     // The line under a round-end message once a click leads on.
     sf::Text dalej;
+    // Over the win text when the win sets a record.
+    sf::Text nowy_rekord;
 
     // The numbers the texts show now; the strings are rebuilt only when these change.
     std::optional<int> shown_score;

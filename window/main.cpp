@@ -1,32 +1,58 @@
-// bublarium: reads the progress, shows the title menu, opens the game window and runs the frame loop.
+// bublarium: reads the progress, shows the title menu, opens the game window and runs the frame loop;
+// with --replay FILE it shows a recorded round instead.
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
+#include "history/recording_host.hpp"
+#include "history/records_file.hpp"
+#include "history/replay_folder.hpp"
+#include "history/replay_text.hpp"
+#include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
 #include "window/display_check.hpp"
 #include "window/game_window.hpp"
 #include "window/menu_windows.hpp"
+#include "window/replay_playback.hpp"
 #include "window/sound_player.hpp"
+
+namespace {
+
+// The main menu can end the process inside a frame; the round being recorded is kept even then.
+bublarium::RoundHistory* history_at_exit = nullptr;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace bublarium;
 
     // --mute starts without effects and music, leaving the saved switches as they are.
     bool mute = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) != "--mute") {
-            std::cerr << "bublarium: unknown option '" << argv[i] << "'; the only option is --mute\n";
-            return 2;
+    std::optional<Replay> replay;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--mute") {
+                mute = true;
+            } else if (option == "--replay") {
+                if (i + 1 == argc) throw ReplayError("--replay needs a file");
+                replay = read_replay(argv[++i]);
+            } else {
+                std::cerr << "bublarium: unknown option '" << option << "'; the options are --mute and --replay FILE\n";
+                return 2;
+            }
         }
-        mute = true;
+    } catch (const ReplayError& error) {
+        std::cerr << "bublarium: " << error.what() << '\n';
+        return 2;
     }
     State s;
-    if (!read_progress(progress_file_name, s.wybor_lvl)) {
+    if (!replay && !read_progress(progress_file_name, s.wybor_lvl)) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
         std::cin.get();
         return 1;
@@ -37,13 +63,30 @@ int main(int argc, char** argv) {
     }
     SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name, std::cerr),
                        sound_settings_file_name);
-    show_main_menu(s, sounds);
-
-    GameWindow okno(s, WindowUse::play, sounds);
-    std::srand(static_cast<unsigned int>(std::time(nullptr)));
-    while (okno.open()) {
-        sounds.play_frame(frame(s, okno.host(), okno.host().take_input()));
+    if (replay) {
+        GameWindow okno(s, WindowUse::play, sounds);
+        play_replay(*replay, s, okno, sounds);
+        return 0;
     }
+    RoundHistory history(records_file_name, replay_folder_name);
+    history_at_exit = &history;
+    std::atexit([] {
+        if (history_at_exit != nullptr) history_at_exit->end();
+    });
+    show_main_menu(s, sounds, history.records());
+
+    GameWindow okno(s, WindowUse::play, sounds, &history);
+    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    // Each round recorded seeds rand() again with the time as it starts, and keeps that seed.
+    RecordingHost host(okno.host(), history);
+    while (okno.open()) {
+        const FrameInput input = okno.host().take_input();
+        history.before_frame(s, input, okno.host().title(), std::time(nullptr));
+        sounds.play_frame(frame(s, host, input));
+        history.after_frame(s);
+    }
+    history.end();
+    history_at_exit = nullptr;
     // Closing the window keeps an unlock that the round menu has not saved yet.
     save_progress(progress_file_name, s.wybor_lvl);
     return 0;

@@ -6,14 +6,14 @@
 
 namespace bublarium {
 
-void show_main_menu(State& s, SoundPlayer& sounds) {
-    SfmlMenuScreen screen(sounds);
+void show_main_menu(State& s, SoundPlayer& sounds, const RecordTable& records) {
+    SfmlMenuScreen screen(sounds, records);
     menu_glowne(s, screen, progress_file_name);
     screen.menus_left();
 }
 
-void show_round_menu(State& s, SoundPlayer& sounds) {
-    SfmlMenuScreen screen(sounds);
+void show_round_menu(State& s, SoundPlayer& sounds, const RecordTable& records) {
+    SfmlMenuScreen screen(sounds, records);
     menu(s, screen, progress_file_name);
     screen.menus_left();
 }

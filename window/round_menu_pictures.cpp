@@ -1,5 +1,9 @@
 #include "window/round_menu_pictures.hpp"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "ground/geometry.hpp"
 #include "window/data_files.hpp"
 
@@ -8,6 +12,10 @@ namespace {
 
 // The wheel turns about the middle of the window.
 constexpr float wheel_centre = window_size / 2;
+
+// The record line sits under "Runda: N", centred, above the circle at the top of the wheel.
+constexpr float rekord_y = 52;
+constexpr unsigned int rekord_size = 14;
 
 }  // namespace
 
@@ -19,7 +27,16 @@ void set_up_runda(sf::Text& runda, const sf::Font& font) {
     runda.setStyle(sf::Text::Bold);
 }
 
-RoundMenuPictures::RoundMenuPictures() {
+void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record) {
+    rekord.setFont(font);
+    rekord.setFillColor(sf::Color::White);
+    rekord.setCharacterSize(rekord_size);
+    const std::string text = record_text(record);
+    rekord.setString(sf::String::fromUtf8(text.begin(), text.end()));
+    rekord.setPosition(std::round(wheel_centre - rekord.getLocalBounds().width / 2), rekord_y);
+}
+
+RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
     load(font, DataFile::czcionka);
     set_up_runda(runda, font);
     load(tl, DataFile::tlo);
@@ -53,6 +70,10 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
     }
     runda.setString(wheel.runda);
     okno.draw(runda);
+    if (const std::optional<Record> best = records.of(wheel.round)) {
+        set_up_rekord(rekord, font, *best);
+        okno.draw(rekord);
+    }
     okno.display();
 }
 

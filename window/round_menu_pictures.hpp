@@ -3,17 +3,21 @@
 
 #include <SFML/Graphics.hpp>
 
+#include "history/records.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
 
 // The settings of the wheel's text `runda`: its place, size, style and colour.
 void set_up_runda(sf::Text& runda, const sf::Font& font);
+// The record line under `runda`: its settings, its text and its place, centred across the wheel.
+void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record);
 
 class RoundMenuPictures {
 public:
-    // Loads the font, then the background; failed loads leave them empty.
-    RoundMenuPictures();
+    // Loads the font, then the background; failed loads leave them empty. The wheel shows the records
+    // of `records` under its text.
+    explicit RoundMenuPictures(const RecordTable& records);
     RoundMenuPictures(const RoundMenuPictures&) = delete;
     RoundMenuPictures& operator=(const RoundMenuPictures&) = delete;
 
@@ -22,6 +26,8 @@ public:
 private:
     sf::Font font;
     sf::Text runda;
+    sf::Text rekord;
+    const RecordTable& records;
     sf::Texture tl;
     sf::Sprite tlo;
     sf::CircleShape kolo;

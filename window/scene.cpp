@@ -80,6 +80,9 @@ void draw_messages(sf::RenderTarget& okno, const HudTexts& texts, const Messages
     if (messages.dalej) {
         okno.draw(texts.dalej);
     }
+    if (messages.nowy_rekord) {
+        okno.draw(texts.nowy_rekord);
+    }
 }
 
 }  // namespace bublarium

@@ -18,6 +18,7 @@ struct Messages {
     bool gameover = false;
     bool win = false;
     bool dalej = false;
+    bool nowy_rekord = false;  // with the win: it sets a record
 };
 
 Messages messages_of(const State& s);

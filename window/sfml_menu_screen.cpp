@@ -31,7 +31,7 @@ MenuEvent menu_event(const sf::Event& zdarzenie) {
 
 }  // namespace
 
-SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player) : player(player) {}
+SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) : player(player), records(records) {}
 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
@@ -42,7 +42,7 @@ void SfmlMenuScreen::open_main_menu() {
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
-    round_pictures.emplace();
+    round_pictures.emplace(records);
     open_window("Menu                         Autor: Zentrovik");
     player.play_tune(Tune::menus);
 }

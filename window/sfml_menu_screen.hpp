@@ -15,8 +15,9 @@ class SoundPlayer;
 
 class SfmlMenuScreen : public MenuScreen {
 public:
-    // The menus' tune plays while a menu is open, with a sound for each key that does something.
-    explicit SfmlMenuScreen(SoundPlayer& player);
+    // The menus' tune plays while a menu is open, with a sound for each key that does something. The
+    // round wheel shows the records.
+    SfmlMenuScreen(SoundPlayer& player, const RecordTable& records);
 
     void open_main_menu() override;
     void open_round_menu() override;
@@ -36,6 +37,7 @@ private:
     void key_sound(sf::Keyboard::Key key);
 
     SoundPlayer& player;
+    const RecordTable& records;
     // Whether Enter in the wheel starts a round shows only in what the menu does next: it either
     // looks for the next key (the round is locked) or returns to the game.
     bool enter_in_wheel = false;

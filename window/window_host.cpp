@@ -1,9 +1,11 @@
 #include "window/window_host.hpp"
 
 #include <iostream>
+#include <utility>
 
 #include <SFML/Window/Mouse.hpp>
 
+#include "history/round_history.hpp"
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
 #include "window/menu_windows.hpp"
@@ -11,8 +13,15 @@
 
 namespace bublarium {
 
-WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds)
-    : okno_(okno), screen_(screen), sounds_(sounds) {}
+namespace {
+
+const RecordTable no_records;
+
+}  // namespace
+
+WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
+                       const RoundHistory* history)
+    : okno_(okno), screen_(screen), sounds_(sounds), title_(std::move(title)), history_(history) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
@@ -32,15 +41,23 @@ void WindowHost::close_window() { okno_.close(); }
 
 bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-void WindowHost::set_title(const std::string& title) { okno_.setTitle(title); }
+// UTF-8, so that a title can say more than the game's own ASCII titles.
+void WindowHost::set_title(const std::string& title) {
+    title_ = title;
+    okno_.setTitle(sf::String::fromUtf8(title.begin(), title.end()));
+}
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::main_menu(State& state) { show_main_menu(state, sounds_); }
+void WindowHost::main_menu(State& state) {
+    show_main_menu(state, sounds_, history_ ? history_->records() : no_records);
+}
 
-void WindowHost::round_menu(State& state) { show_round_menu(state, sounds_); }
+void WindowHost::round_menu(State& state) {
+    show_round_menu(state, sounds_, history_ ? history_->records() : no_records);
+}
 
-void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state); }
+void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }
 
 void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 

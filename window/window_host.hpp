@@ -1,6 +1,8 @@
 // The game window as the frame loop's host: its events, mouse, title, menus and drawing.
 #pragma once
 
+#include <string>
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "game/frame_input.hpp"
@@ -10,14 +12,19 @@ namespace bublarium {
 
 class GameScreen;
 class SoundPlayer;
+class RoundHistory;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds);
+    // `title` is the window's title as it opens. `history`, when given, has its records shown on the
+    // round wheel and its new records with the win.
+    WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
+               const RoundHistory* history = nullptr);
 
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
     // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
     FrameInput take_input();
+    const std::string& title() const { return title_; }
 
     void close_window() override;
     bool window_open() const override;
@@ -36,6 +43,8 @@ private:
     sf::RenderWindow& okno_;
     GameScreen& screen_;
     SoundPlayer& sounds_;
+    std::string title_;
+    const RoundHistory* history_;
 };
 
 }  // namespace bublarium

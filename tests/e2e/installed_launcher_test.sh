@@ -6,6 +6,7 @@
 #   2. F unlocks every round, which the round wheel saves; the game window is closed.
 #   3. the progress is kept by the launcher and read by the game; stale files in pliki/ are renewed.
 #   4. the data folder is the installed one, as after an install under ~/.local: nothing is linked.
+#   5. the round that run 2 opened is kept as a replay, which --replay shows, named from elsewhere.
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -148,5 +149,23 @@ cmp -s "$work/installed_before" "$work/installed_after" || fail "the launcher ch
 press "$menu" Escape
 press "$menu" Escape
 expect_exit 1 "the second Escape in the installed folder"
+
+echo "== run 5: a kept round shown with --replay, named relative to where the launcher is started"
+replays=("$data"/replays/*_runda24_przerwana.txt)
+[ -e "${replays[0]}" ] || fail "the round of run 2 was not kept: $(ls "$data/replays" 2>&1)"
+cp "${replays[0]}" kept.txt
+env HOME="$home" PATH="$installed/bin:$PATH" bublarium --replay kept.txt </dev/null >"$work/game.out" \
+    2>"$work/game.err" &
+game_pid=$!
+shown=$(find_window_matching "^Powt" 15)
+[ -n "$shown" ] || { show_game_output; fail "--replay opened no window titled 'Powtórka — ...'"; }
+sleep 0.5
+screenshot "$shown" "$shots/5_replay.png"
+press "$shown" Escape
+expect_exit 0 "Escape in the replay"
+if env HOME="$home" "$installed/bin/bublarium" --replay 2>"$work/replay_usage.err"; then
+    fail "--replay without a file started"
+fi
+grep -q "needs one file" "$work/replay_usage.err" || fail "--replay without a file said: $(cat "$work/replay_usage.err")"
 
 echo "PASS: screenshots in $shots"

@@ -46,6 +46,20 @@ find_window() {
     done
 }
 
+# Prints the id of the first window whose title matches the regular expression PATTERN, waiting up to
+# SECONDS; empty when none. xdotool matches titles byte by byte in the C locale: keep PATTERN ASCII.
+find_window_matching() {
+    local pattern=$1 seconds=$2 id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --name "$pattern" 2>/dev/null | head -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
 # Gives WINDOW the keyboard and presses KEY (an X key name such as Return or p).
 press() {
     local window=$1 key=$2

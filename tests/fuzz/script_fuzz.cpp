@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "tools/sim/script.hpp"
+#include "game/input_script.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace bublarium::sim;
+    using namespace bublarium;
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
     try {
         const std::vector<ScriptInput> script = parse_script(text, "fuzz");

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "game/frame.hpp"
+#include "game/input_script.hpp"
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
-#include "tools/sim/script.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace {
@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int round = data[0] % round_count + 1;
     const unsigned int seed = data[1];
     std::istringstream text(std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
-    std::vector<sim::ScriptInput> script;
+    std::vector<ScriptInput> script;
     try {
-        script = sim::parse_script(text, "fuzz");
-    } catch (const sim::ScriptError&) {
+        script = parse_script(text, "fuzz");
+    } catch (const ScriptError&) {
         return 0;
     }
     std::srand(seed);

@@ -94,7 +94,7 @@ Case read_case(const std::string& folder) {
     }
     if (c.round < 1 || c.round > round_count)
         throw std::runtime_error(path + ": round outside 1.." + std::to_string(round_count));
-    c.script = sim::read_script(folder + "/script.txt");
+    c.script = read_script(folder + "/script.txt");
     return c;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/script.hpp"
+#include "game/input_script.hpp"
 
 namespace bublarium::regression {
 
@@ -16,7 +16,7 @@ struct Case {
     int round = 1;
     unsigned int seed = 1;
     long long frames = 0;
-    std::vector<sim::ScriptInput> script;
+    std::vector<ScriptInput> script;
 };
 
 // One checkpoint: the frame and every field of the state (arrays as a hash of their bytes), plus what the

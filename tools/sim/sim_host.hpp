@@ -1,14 +1,12 @@
 // The simulator's host: input from the script, the title as a string, the game's prints on standard output.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
-#include "ground/geometry.hpp"
-#include "tools/sim/script.hpp"
+#include "game/input_script.hpp"
 
 namespace bublarium::sim {
 
@@ -17,7 +15,7 @@ public:
     explicit SimHost(std::vector<ScriptInput> script);
 
     // The input of `frame` from the script: the mouse at its latest position, the frame's events in file order.
-    FrameInput take_input(long long frame);
+    FrameInput take_input(long long frame) { return script_.take_input(frame); }
     const std::string& title() const { return title_; }
 
     void close_window() override { open_ = false; }
@@ -34,9 +32,7 @@ public:
     void present() override {}
 
 private:
-    std::vector<ScriptInput> script_;
-    std::size_t next_input_ = 0;
-    MousePosition mouse_{cannon_x, 0};
+    ScriptFeed script_;
     bool open_ = true;
     std::string title_ = "bublarium";
 };

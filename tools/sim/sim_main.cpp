@@ -8,12 +8,15 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/frame.hpp"
+#include "game/input_script.hpp"
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
-#include "tools/sim/script.hpp"
+#include "history/replay_run.hpp"
+#include "history/replay_text.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/sim/trace.hpp"
 
@@ -28,6 +31,8 @@ struct Options {
     std::optional<std::string> trace;
     long long every = 1;
     bool cues = false;
+    std::optional<std::string> replay;
+    std::string game_option;  // the first option given that a replay holds itself
 };
 
 class UsageError : public std::runtime_error {
@@ -55,8 +60,11 @@ Options parse_options(int argc, char** argv) {
             continue;
         }
         if (option != "--round" && option != "--seed" && option != "--frames" && option != "--script" &&
-            option != "--trace" && option != "--every") {
+            option != "--trace" && option != "--every" && option != "--replay") {
             throw UsageError("unknown option '" + option + "'");
+        }
+        if (options.game_option.empty() && option != "--trace" && option != "--every" && option != "--replay") {
+            options.game_option = option;
         }
         if (i + 1 == argc) {
             throw UsageError(option + " needs a value");
@@ -77,17 +85,32 @@ Options parse_options(int argc, char** argv) {
             if (options.every < 1) throw UsageError("--every " + value + " is below 1");
         } else if (option == "--script") {
             options.script = value;
+        } else if (option == "--replay") {
+            options.replay = value;
         } else {
             options.trace = value;
         }
     }
-    // Checked before anything is opened: the trace would empty the script before it is read.
+    if (options.replay && !options.game_option.empty()) {
+        throw UsageError(options.game_option + " cannot be given with --replay: the replay holds its round, seed, " +
+                         "inputs and length");
+    }
+    // Checked before anything is opened: the trace would empty the script or the replay before it is read.
     std::error_code unknown;
-    if (options.script && options.trace &&
-        (*options.script == *options.trace || std::filesystem::equivalent(*options.script, *options.trace, unknown))) {
-        throw UsageError("--script and --trace name the same file '" + *options.trace + "'");
+    for (const auto& [option, input] : {std::pair{"--script", options.script}, std::pair{"--replay", options.replay}}) {
+        if (input && options.trace &&
+            (*input == *options.trace || std::filesystem::equivalent(*input, *options.trace, unknown))) {
+            throw UsageError(std::string(option) + " and --trace name the same file '" + *options.trace + "'");
+        }
     }
     return options;
+}
+
+void write_trace_line(std::FILE* trace, std::string& line, long long f, const std::string& title, const State& state,
+                      const FrameCues* cues) {
+    line.clear();
+    append_trace_line(line, f, title, state, cues);
+    std::fwrite(line.data(), 1, line.size(), trace);
 }
 
 void run(const Options& options, std::vector<ScriptInput> script, std::FILE* trace) {
@@ -100,9 +123,7 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
         // The frame after which the run stops is always traced, whatever --every says.
         const bool last = !host.window_open() || f + 1 == options.frames || round_menu_due(state);
         if (trace != nullptr && (f % options.every == 0 || last)) {
-            line.clear();
-            append_trace_line(line, f, host.title(), state, options.cues ? &cues : nullptr);
-            std::fwrite(line.data(), 1, line.size(), trace);
+            write_trace_line(trace, line, f, host.title(), state, options.cues ? &cues : nullptr);
         }
         if (!host.window_open()) {
             break;
@@ -110,18 +131,59 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
     }
 }
 
+// The simulator's host for a replay: a main menu makes the changes recorded for it.
+class ReplayHost final : public SimHost {
+public:
+    explicit ReplayHost(ReplayRun& run) : SimHost({}), run_(run) {}
+
+    void main_menu(State& state) override { run_.main_menu(state); }
+
+private:
+    ReplayRun& run_;
+};
+
+// Exit status 0 when the state ends as recorded, 3 when it does not.
+int run_replay(const Options& options, const Replay& replay, std::FILE* trace) {
+    State state;
+    ReplayRun run(replay, state);
+    ReplayHost host(run);
+    host.set_title(replay.title);
+    std::string line;
+    while (!run.over(host)) {
+        const long long f = run.next_frame();
+        const FrameCues cues = frame(state, host, run.take_input());
+        run.end_frame();
+        if (trace != nullptr && (f % options.every == 0 || run.over(host))) {
+            write_trace_line(trace, line, f, host.title(), state, options.cues ? &cues : nullptr);
+        }
+    }
+    const ReplayVerdict verdict = run.verdict();
+    std::cerr << "bublarium-sim: " << verdict_text(replay, verdict);
+    if (trace != nullptr && verdict.first_difference) {
+        std::cerr << "; the trace " << *options.trace << " shows frames "
+                  << (verdict.last_agreement ? *verdict.last_agreement + 1 : 0) << " to " << *verdict.first_difference;
+    }
+    std::cerr << '\n';
+    return verdict.matches ? 0 : 3;
+}
+
 }  // namespace
 }  // namespace bublarium::sim
 
 int main(int argc, char** argv) {
+    using namespace bublarium;
     using namespace bublarium::sim;
     Options options;
     std::vector<ScriptInput> script;
+    std::optional<Replay> replay;
     std::FILE* trace = nullptr;
     try {
         options = parse_options(argc, argv);
         if (options.script) {
             script = read_script(*options.script);
+        }
+        if (options.replay) {
+            replay = read_replay(*options.replay);
         }
         if (options.trace) {
             trace = std::fopen(options.trace->c_str(), "w");
@@ -131,8 +193,12 @@ int main(int argc, char** argv) {
         std::cerr << "bublarium-sim: " << error.what() << '\n';
         return 2;
     }
-    run(options, std::move(script), trace);
     int status = 0;
+    if (replay) {
+        status = run_replay(options, *replay, trace);
+    } else {
+        run(options, std::move(script), trace);
+    }
     if (trace != nullptr) {
         const bool write_failed = std::ferror(trace) != 0;
         if (std::fclose(trace) != 0 || write_failed) {

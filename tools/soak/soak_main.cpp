@@ -12,10 +12,10 @@
 #include <string>
 
 #include "game/frame.hpp"
+#include "game/input_script.hpp"
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "tests/reference/state_bounds.hpp"
-#include "tools/sim/script.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/soak/bot.hpp"
 #include "tools/soak/random_script.hpp"
@@ -92,7 +92,7 @@ Finding play_script(int round, unsigned int seed, std::mt19937& random, std::ost
                     Totals& totals) {
     Finding finding{{}, round, seed, random_script(random, script_frames)};
     std::istringstream text(finding.script);
-    sim::SimHost host(sim::parse_script(text, "random script"));
+    sim::SimHost host(parse_script(text, "random script"));
     std::srand(seed);
     State s = started_round(round);
     finding.what = play_round(
@@ -108,10 +108,12 @@ Finding play_bot(int round, unsigned int seed, std::mt19937& random, std::ostrin
     Bot bot(s, random);
     Finding finding{{}, round, seed, {}};
     finding.what = play_round(
-        s, host, [&](long long f) {
+        s, host,
+        [&](long long f) {
             bot.step(host, f);
             return host.take_input();
-        }, console, budget, totals);
+        },
+        console, budget, totals);
     finding.script = bot.script();
     return finding;
 }

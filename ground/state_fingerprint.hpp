@@ -1,4 +1,5 @@
-// A hash of every variable of the game state, bit for bit, to compare two runs frame by frame.
+// A hash of every variable of the game state, bit for bit: two runs compared frame by frame, a replay
+// checked against its recording.
 #pragma once
 
 #include <array>
@@ -8,7 +9,7 @@
 #include "ground/state.hpp"
 #include "ground/state_fields.hpp"
 
-namespace bublarium::reference {
+namespace bublarium {
 
 class Fingerprint {
 public:
@@ -38,4 +39,4 @@ inline std::uint64_t state_fingerprint(const State& s) {
     return f.value();
 }
 
-}  // namespace bublarium::reference
+}  // namespace bublarium

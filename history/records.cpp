@@ -1,0 +1,80 @@
+#include "history/records.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+namespace bublarium {
+namespace {
+
+// Polish plurals: 1 strzał, 2 to 4 strzały (but 12 to 14 strzałów), otherwise strzałów.
+const char* shots_word(int shots) {
+    if (shots == 1) return "strzał";
+    const int last = shots % 10;
+    const int last_two = shots % 100;
+    return last >= 2 && last <= 4 && (last_two < 12 || last_two > 14) ? "strzały" : "strzałów";
+}
+
+}  // namespace
+
+Record round_record(const State& s) { return {s.score, s.k - first_loaded_slot}; }
+
+bool RecordTable::beaten_by(int round, Record won) const {
+    const std::optional<Record>& best = records_[round];
+    return !best || won.score > best->score || won.shots < best->shots;
+}
+
+bool RecordTable::keep(int round, Record won) {
+    if (!beaten_by(round, won)) {
+        return false;
+    }
+    std::optional<Record>& best = records_[round];
+    if (!best) {
+        best = won;
+    } else {
+        best->score = std::max(best->score, won.score);
+        best->shots = std::min(best->shots, won.shots);
+    }
+    return true;
+}
+
+std::string record_text(const Record& record) {
+    return "Rekord: " + std::to_string(record.score) + " pkt, " + std::to_string(record.shots) + " " +
+           shots_word(record.shots);
+}
+
+std::string records_text(const RecordTable& records) {
+    std::string text = "# runda punkty strzaly\n";
+    for (int round = 1; round <= round_count; ++round) {
+        if (const std::optional<Record> best = records.of(round)) {
+            text +=
+                std::to_string(round) + " " + std::to_string(best->score) + " " + std::to_string(best->shots) + "\n";
+        }
+    }
+    return text;
+}
+
+RecordTable parse_records(std::istream& in) {
+    RecordTable records;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        std::istringstream words(text);
+        std::string first;
+        if (!(words >> first) || first[0] == '#') continue;
+        const std::string place = "line " + std::to_string(number) + ": ";
+        std::istringstream line(text);
+        int round = 0;
+        Record best;
+        std::string extra;
+        if (!(line >> round >> best.score >> best.shots) || (line >> extra)) {
+            throw RecordsError(place + "not 'round score shots'");
+        }
+        if (round < 1 || round > round_count) throw RecordsError(place + "no round " + std::to_string(round));
+        if (best.score < 0 || best.shots < 0) throw RecordsError(place + "a negative count");
+        if (records.of(round)) throw RecordsError(place + "a second record of round " + std::to_string(round));
+        records.keep(round, best);
+    }
+    if (in.bad()) throw RecordsError("cannot be read");
+    return records;
+}
+
+}  // namespace bublarium

@@ -1,0 +1,48 @@
+// A round played in the window, kept so that it plays again exactly: where it started and every input.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/input_script.hpp"
+
+namespace bublarium {
+
+// The replay file's own format; another number cannot be read.
+constexpr int replay_format = 1;
+// A fingerprint of the state is kept after every frame whose number is a multiple of this (once a second),
+// so that a replay that drifts can be told where.
+constexpr long long checkpoint_every = 60;
+
+struct Checkpoint {
+    long long frame = 0;
+    std::uint64_t fingerprint = 0;  // of the state after that frame
+};
+
+// The main menu opened with Escape in that frame and what it had changed when it closed ("name value..."
+// lines). Shown again, the menu is skipped and its changes made.
+struct MenuOutcome {
+    long long frame = 0;
+    std::vector<std::string> changes;
+};
+
+struct Replay {
+    std::string program;  // the version of the game that recorded it
+    int round = 1;
+    std::string pack = "builtin";
+    unsigned int seed = 0;  // srand() at the round's start
+    std::string date;       // of the round's start, "2026-12-17 10:31:05" in local time
+    std::string title;      // of the game window as the round starts
+    // How the state differs from a new game with the round chosen on the wheel ("name value..." lines):
+    // what earlier rounds and the menus left behind.
+    std::vector<std::string> start;
+    std::vector<ScriptInput> inputs;  // by frame, the first frame of the round being frame 0
+    std::vector<MenuOutcome> menus;
+    std::vector<Checkpoint> checkpoints;
+    long long frames = 0;           // frames recorded
+    std::string result;             // "wygrana", "przegrana" or "przerwana"
+    std::uint64_t fingerprint = 0;  // of the state after the final frame
+};
+
+}  // namespace bublarium
