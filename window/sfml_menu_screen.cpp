@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ground/geometry.hpp"
+#include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
@@ -50,14 +51,14 @@ SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
     main_pictures.emplace();
-    open_window("Menu Glowne           Autor: Zentrovik");
+    open_window(shown_text(TextKey::main_menu_title));
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
     round_pictures.emplace(records);
-    open_window("Menu                         Autor: Zentrovik");
+    open_window(shown_text(TextKey::round_menu_title));
     player.play_tune(Tune::menus);
 }
 
