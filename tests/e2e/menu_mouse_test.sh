@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# menu_mouse_test.sh GAME SIM CLOSE_WINDOW PLIKI SCREENSHOTS
+# menu_mouse_test.sh GAME SIM CLOSE_WINDOW POINTER_SHOWN PLIKI SCREENSHOTS
 # Drives the real game's menus with the mouse under a virtual X display, then starts it in English:
-#   1. in the main menu, pointing at entry 2 shows its picture and a click opens the round wheel; in the
+#   1. the pointer shows over both menus and hides over the game; in the main menu, pointing at entry 2 shows its picture and a click opens the round wheel; in the
 #      wheel a click on a locked round starts nothing and leaves the wheel where it stood, a click on
 #      round 1 turns the wheel to it and a click on the top round starts round 1.
 #   2. --lang en: English window titles and the English menu pictures, while the round recorded replays
@@ -12,8 +12,9 @@ set -euo pipefail
 game=$1
 sim=$2
 close_window=$3
-pliki=$4
-shots=$5
+pointer_shown=$4
+pliki=$5
+shots=$6
 # shellcheck source=tests/e2e/x_helpers.sh
 source "$(dirname "$0")/x_helpers.sh"
 
@@ -36,6 +37,15 @@ top_circle=(175 83)
 round_4=(198 86)
 round_1=(129 95)
 
+# Fails unless the pointer, moved onto WINDOW, looks as EXPECTED: shown or hidden.
+expect_pointer() {
+    local window=$1 expected=$2 what=$3 looks
+    xdotool mousemove --window "$window" 20 20
+    sleep 0.3
+    looks=$("$pointer_shown")
+    [ "$looks" = "$expected" ] || fail "the pointer is $looks over $what, expected $expected"
+}
+
 click_at() {
     local window=$1 x=$2 y=$3
     xdotool mousemove --window "$window" "$x" "$y"
@@ -52,6 +62,7 @@ echo "== run 1: the menus with the mouse"
 printf '1 1 1 ' >liczby.txt
 start_game
 menu=$(open_main_menu)
+expect_pointer "$menu" shown "the main menu"
 xdotool mousemove --window "$menu" 175 131
 sleep 0.5
 screenshot "$menu" "$shots/1_pointing_at_entry_2.png"
@@ -60,6 +71,7 @@ changed=$(pixels_differing "$shots/1_pointing_at_entry_2.png[$entries_area]" "pl
 xdotool click 1
 wheel=$(find_window "$round_menu_title" 15)
 [ -n "$wheel" ] || { show_game_output; fail "a click on entry 2 did not open the round wheel"; }
+expect_pointer "$wheel" shown "the round wheel"
 sleep 1
 screenshot "$wheel" "$shots/2_wheel.png"
 
@@ -81,6 +93,8 @@ changed=$(pixels_differing "$shots/2_wheel.png" "$shots/4_turned_to_round_1.png"
 click_at "$wheel" "${top_circle[@]}"
 window=$(find_window "$round1_title" 15)
 [ -n "$window" ] || { show_game_output; fail "a click on the top round gave no window titled '$round1_title'"; }
+sleep 0.5
+expect_pointer "$window" hidden "the game"
 "$close_window" "$window"
 wait_exit "$game_pid" 20
 [ "$status" = 0 ] || { show_game_output; fail "closing round 1: status $status"; }
