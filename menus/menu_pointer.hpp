@@ -25,7 +25,7 @@ constexpr int entry_half_height = 17;
 
 // The wheel's small circles ride on a ring about the field's centre.
 constexpr float wheel_centre = 175;
-constexpr float wheel_ring_radius = 91.923882f;  // the corner of a 65-pixel square: the pictures' old layout
+constexpr float wheel_ring_radius = 91.923882f;  // 65·√2, where the circles have always stood
 constexpr float wheel_circle_radius = 10;
 
 // A locked round shakes this many frames after Enter or a click on it, swinging at most this far.
