@@ -8,6 +8,7 @@
 #include "history/round_history.hpp"
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
+#include "window/language.hpp"
 #include "window/menu_windows.hpp"
 #include "window/sound_player.hpp"
 
@@ -41,10 +42,12 @@ void WindowHost::close_window() { okno_.close(); }
 
 bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-// UTF-8, so that a title can say more than the game's own ASCII titles.
+// UTF-8, so that a title can say more than the game's own ASCII titles. The title kept is the rules'
+// own; the one shown is in the shown language.
 void WindowHost::set_title(const std::string& title) {
     title_ = title;
-    okno_.setTitle(sf::String::fromUtf8(title.begin(), title.end()));
+    const std::string shown = shown_title(title);
+    okno_.setTitle(sf::String::fromUtf8(shown.begin(), shown.end()));
 }
 
 std::ostream& WindowHost::console() { return std::cout; }
