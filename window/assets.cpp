@@ -3,29 +3,30 @@
 #include <cstddef>
 
 #include "window/data_files.hpp"
+#include "window/picture_loading.hpp"
 
 namespace bublarium {
 
 Assets::Assets() {
     load(font, DataFile::czcionka);
-    load(tl, DataFile::tlo);
-    load(bl, DataFile::belka);
-    load(bl2, DataFile::belka2);
-    load(bl3, DataFile::belka3);
+    load_picture(tl, DataFile::tlo);
+    load_picture(bl, DataFile::belka);
+    load_picture(bl2, DataFile::belka2);
+    load_picture(bl3, DataFile::belka3);
     for (std::size_t n = 0; n < t.size(); ++n) {
-        load(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1));
+        load_picture(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1));
     }
-    load(c1, DataFile::zderzenie);
-    load(s1, DataFile::uniwersal);
-    load(s2, DataFile::target);
-    load(s3, DataFile::przenikanie);
-    load(s4, DataFile::pytanie);
-    load(s11, DataFile::lod);
-    load(s12, DataFile::jajo1);
-    load(s13, DataFile::jajo2);
-    load(s14, DataFile::spanie);
-    load(a1, DataFile::armata);
-    load(tr, DataFile::trojkat);
+    load_picture(c1, DataFile::zderzenie);
+    load_picture(s1, DataFile::uniwersal);
+    load_picture(s2, DataFile::target);
+    load_picture(s3, DataFile::przenikanie);
+    load_picture(s4, DataFile::pytanie);
+    load_picture(s11, DataFile::lod);
+    load_picture(s12, DataFile::jajo1);
+    load_picture(s13, DataFile::jajo2);
+    load_picture(s14, DataFile::spanie);
+    load_picture(a1, DataFile::armata);
+    load_picture(tr, DataFile::trojkat);
 }
 
 const sf::Texture* ball_texture(const Assets& assets, Picture picture) {

@@ -3,21 +3,22 @@
 #include <cstddef>
 
 #include "window/data_files.hpp"
+#include "window/picture_loading.hpp"
 
 namespace bublarium {
 
 MainMenuPictures::MainMenuPictures() {
-    load(tl0, DataFile::tlomenu);
-    load(inf, DataFile::info);
+    load_picture(tl0, DataFile::tlomenu);
+    load_picture(inf, DataFile::info);
     for (std::size_t i = 0; i < tl.size(); ++i) {
-        load(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1));
+        load_picture(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1));
     }
-    tlo0.setTexture(tl0);
+    show_picture(tlo0, tl0);
     tlo0.setPosition(0, 0);
-    info.setTexture(inf);
+    show_picture(info, inf);
     info.setPosition(0, 0);
     for (std::size_t i = 0; i < tlo.size(); ++i) {
-        tlo[i].setTexture(tl[i]);
+        show_picture(tlo[i], tl[i]);
         tlo[i].setPosition(0, 55);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "ground/geometry.hpp"
 #include "window/data_files.hpp"
+#include "window/picture_loading.hpp"
+#include "window/scaled_drawing.hpp"
 
 namespace bublarium {
 namespace {
@@ -39,8 +41,8 @@ void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record)
 RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
     load(font, DataFile::czcionka);
     set_up_runda(runda, font);
-    load(tl, DataFile::tlo);
-    tlo.setTexture(tl);
+    load_picture(tl, DataFile::tlo);
+    show_picture(tlo, tl);
     tlo.setPosition(0, 0);
     // Darkened and slightly transparent, so the green disc shows faintly through.
     tlo.setColor(sf::Color(50, 50, 50, 200));
@@ -69,10 +71,10 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
         okno.draw(runda_kolo);
     }
     runda.setString(wheel.runda);
-    okno.draw(runda);
+    draw_text(okno, runda);
     if (const std::optional<Record> best = records.of(wheel.round)) {
         set_up_rekord(rekord, font, *best);
-        okno.draw(rekord);
+        draw_text(okno, rekord);
     }
     okno.display();
 }

@@ -3,6 +3,7 @@
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/assets.hpp"
+#include "window/picture_loading.hpp"
 
 namespace bublarium {
 namespace {
@@ -16,16 +17,16 @@ void make_bar(sf::RectangleShape& bar, const sf::Texture& texture, float width, 
 }  // namespace
 
 void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& s) {
-    scene.zderzenie.setTexture(assets.c1);
-    scene.zderzenie.setOrigin(12, 12);
-    scene.tlo.setTexture(assets.tl);
+    show_picture(scene.zderzenie, assets.c1);
+    set_field_origin(scene.zderzenie, 12, 12);
+    show_picture(scene.tlo, assets.tl);
     scene.tlo.setColor(background_shade);
     scene.tlo.setPosition(0, 0);
-    scene.bela.setTexture(assets.bl);
+    show_picture(scene.bela, assets.bl);
     scene.bela.setPosition(left_wall_x, static_cast<float>(s.poz_belki - ceiling_picture_height));
     for (sf::Sprite& marker : scene.trojkat) {
-        marker.setTexture(assets.tr);
-        marker.setOrigin(0, 12);
+        show_picture(marker, assets.tr);
+        set_field_origin(marker, 0, 12);
     }
     make_bar(scene.rectanglex, assets.bl2, wall_bar_width, window_size, left_wall_x - wall_bar_width, 0);
     make_bar(scene.rectangley, assets.bl2, wall_bar_width, window_size, right_wall_x, 0);

@@ -83,8 +83,8 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls) {
             x += 21.0f;
         }
         const float left = 52;
-        const int name_width = write(canvas, font, row.name, name, left, top + 12.0f);
-        write(canvas, font, row.first_line, text, left + static_cast<float>(name_width), top + 12.0f);
+        const float name_width = write(canvas, font, row.name, name, left, top + 12.0f);
+        write(canvas, font, row.first_line, text, left + name_width, top + 12.0f);
         write(canvas, font, row.second_line, text, left, top + 26.0f);
         top += 33;
     }
