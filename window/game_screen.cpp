@@ -1,12 +1,13 @@
 #include "window/game_screen.hpp"
 
 #include "game/frame.hpp"
+#include "ground/geometry.hpp"
 #include "window/scene.hpp"
 
 namespace bublarium {
 
 GameScreen::GameScreen(sf::RenderTarget& surface, State& s) : surface_(surface), texts_(assets_.font), balls_(assets_) {
-    place_cannon(s, static_cast<int>(surface_.getSize().x));
+    place_cannon(s, window_size);
     make_scene_objects(scene_, assets_, s);
     make_cannon(scene_, assets_, s);
 }

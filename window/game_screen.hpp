@@ -17,7 +17,8 @@ struct BallShape;
 
 class GameScreen {
 public:
-    // Places the cannon of `s` for the surface's width, loads the files and makes the drawables.
+    // Places the cannon of `s` for the field's width, loads the files and makes the drawables. The
+    // surface's view shows the field in its own 350x350 coordinates, whatever the surface's size.
     GameScreen(sf::RenderTarget& surface, State& s);
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;

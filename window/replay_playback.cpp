@@ -48,6 +48,10 @@ void play_replay(const Replay& replay, State& s, GameWindow& window, SoundPlayer
     while (okno.isOpen()) {
         sf::Event zdarzenie;
         while (okno.pollEvent(zdarzenie)) {
+            const std::string& title = window.host().title();
+            if (follow_window_event(okno, zdarzenie, sf::String::fromUtf8(title.begin(), title.end()), window.look())) {
+                okno.setFramerateLimit(fast ? fast_frame_rate : frame_rate);
+            }
             if (zdarzenie.type == sf::Event::Closed) {
                 okno.close();
             } else if (zdarzenie.type == sf::Event::KeyPressed) {

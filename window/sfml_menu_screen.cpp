@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ground/geometry.hpp"
+#include "window/field_window.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
@@ -20,6 +20,8 @@ MenuKey menu_key(sf::Keyboard::Key key) {
         default: return MenuKey::Other;
     }
 }
+
+const WindowLook menu_look{60, false};
 
 MenuEvent menu_event(const sf::Event& zdarzenie) {
     switch (zdarzenie.type) {
@@ -48,9 +50,8 @@ void SfmlMenuScreen::open_round_menu() {
 }
 
 void SfmlMenuScreen::open_window(const char* title) {
-    okno.create(sf::VideoMode(window_size, window_size, 32), title, sf::Style::Close);
-    okno.setFramerateLimit(60);
-    okno.setMouseCursorVisible(false);
+    window_title = title;
+    open_field_window(okno, window_title, menu_look);
 }
 
 bool SfmlMenuScreen::poll_event(MenuEvent& event) {
@@ -66,6 +67,7 @@ bool SfmlMenuScreen::poll_event(MenuEvent& event) {
         player.switch_key(zdarzenie.key.code);
         key_sound(zdarzenie.key.code);
     }
+    follow_window_event(okno, zdarzenie, window_title, menu_look);
     event = menu_event(zdarzenie);
     return true;
 }
