@@ -16,10 +16,11 @@ need_tools() {
 
 # Starts Xvfb on a display number it picks itself and exports DISPLAY; sets xvfb_pid. Without a reset
 # when the last client leaves, a program that opens the display again right away still finds it.
+# The screen is SIZE (800x800 when not given), on which the game's windows take their smallest scale.
 start_xvfb() {
-    local log_folder=$1 number_file
+    local log_folder=$1 size=${2:-800x800} number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp -noreset 3>"$number_file" 2>"$log_folder/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" 2>"$log_folder/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$number_file" ] && break
@@ -65,6 +66,11 @@ press() {
     local window=$1 key=$2
     xdotool windowfocus --sync "$window"
     xdotool key "$key"
+}
+
+# Prints WINDOW's size as WIDTHxHEIGHT.
+window_size() {
+    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
 }
 
 screenshot() {
