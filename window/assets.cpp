@@ -7,26 +7,32 @@
 
 namespace bublarium {
 
-Assets::Assets() {
+Assets::Assets(int drawing_scale) {
     load(font, DataFile::czcionka);
-    load_picture(tl, DataFile::tlo);
-    load_picture(bl, DataFile::belka);
-    load_picture(bl2, DataFile::belka2);
-    load_picture(bl3, DataFile::belka3);
+    load_pictures(drawing_scale);
+}
+
+void Assets::load_pictures(int drawing_scale) {
+    drawn_at = drawing_scale;
+    scale = picture_scale_for(drawing_scale);
+    load_picture(tl, DataFile::tlo, drawn_at);
+    load_picture(bl, DataFile::belka, drawn_at);
+    load_picture(bl2, DataFile::belka2, drawn_at);
+    load_picture(bl3, DataFile::belka3, drawn_at);
     for (std::size_t n = 0; n < t.size(); ++n) {
-        load_picture(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1));
+        load_picture(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1), drawn_at);
     }
-    load_picture(c1, DataFile::zderzenie);
-    load_picture(s1, DataFile::uniwersal);
-    load_picture(s2, DataFile::target);
-    load_picture(s3, DataFile::przenikanie);
-    load_picture(s4, DataFile::pytanie);
-    load_picture(s11, DataFile::lod);
-    load_picture(s12, DataFile::jajo1);
-    load_picture(s13, DataFile::jajo2);
-    load_picture(s14, DataFile::spanie);
-    load_picture(a1, DataFile::armata);
-    load_picture(tr, DataFile::trojkat);
+    load_picture(c1, DataFile::zderzenie, drawn_at);
+    load_picture(s1, DataFile::uniwersal, drawn_at);
+    load_picture(s2, DataFile::target, drawn_at);
+    load_picture(s3, DataFile::przenikanie, drawn_at);
+    load_picture(s4, DataFile::pytanie, drawn_at);
+    load_picture(s11, DataFile::lod, drawn_at);
+    load_picture(s12, DataFile::jajo1, drawn_at);
+    load_picture(s13, DataFile::jajo2, drawn_at);
+    load_picture(s14, DataFile::spanie, drawn_at);
+    load_picture(a1, DataFile::armata, drawn_at);
+    load_picture(tr, DataFile::trojkat, drawn_at);
 }
 
 const sf::Texture* ball_texture(const Assets& assets, Picture picture) {

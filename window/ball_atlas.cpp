@@ -5,20 +5,15 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include "window/assets.hpp"
-#include "window/data_files.hpp"
-#include "window/picture_loading.hpp"
 
 namespace bublarium {
 namespace {
 
-// Each picture sits in a column with a frame left and right repeating its edge pixels: samples just
-// outside the picture read what the picture's own clamped edge would give, never a neighbour, down
-// to the mipmap of a quarter of the size (the scale-1 window's). The pictures start at the top and the
-// atlas is as tall as they are, so that vertical texture coordinates are the very values the
-// picture's own texture would get.
-constexpr unsigned frame = 2 * picture_scale;
-// Columns start on whole pixels of that mipmap.
-constexpr unsigned column_step = 4;
+// Each picture sits in a column with a one-pixel frame left and right repeating its edge pixels:
+// samples just outside the picture read what the picture's own clamped edge would give, never a
+// neighbour. The pictures start at the top and the atlas is as tall as they are, so that vertical
+// texture coordinates are the very values the picture's own texture would get.
+constexpr unsigned frame = 1;
 
 // A picture shorter than the atlas repeats its bottom row below itself, as a clamp would.
 void copy_framed(sf::Image& atlas, const sf::Image& picture, unsigned left) {
@@ -41,7 +36,7 @@ BallAtlas::BallAtlas(const Assets& assets) {
         largest.x = std::max(largest.x, size.x);
         largest.y = std::max(largest.y, size.y);
     }
-    const unsigned column = (largest.x + 2 * frame + column_step - 1) / column_step * column_step;
+    const unsigned column = largest.x + 2 * frame;
     sf::Image image;
     image.create(picture_count * column, largest.y, sf::Color::White);
 
@@ -58,7 +53,8 @@ BallAtlas::BallAtlas(const Assets& assets) {
                                 static_cast<int>(texture->getSize().y));
     }
     texture_.loadFromImage(image);
-    smooth_picture(texture_);
+    // Smoothed as the pictures are: only for windows larger than them.
+    texture_.setSmooth(assets.t[0].isSmooth());
 }
 
 }  // namespace bublarium

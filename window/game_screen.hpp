@@ -29,6 +29,8 @@ public:
     // Draws the balls queued since the scene, then the scene's messages over them; the surface is
     // shown by its owner.
     void flush_balls();
+    // Loads the pictures again when the surface now shows the field at another scale, as after F11.
+    void follow_scale();
 
 private:
     sf::RenderTarget& surface_;

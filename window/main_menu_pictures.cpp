@@ -7,18 +7,18 @@
 
 namespace bublarium {
 
-MainMenuPictures::MainMenuPictures() {
-    load_picture(tl0, DataFile::tlomenu);
-    load_picture(inf, DataFile::info);
+MainMenuPictures::MainMenuPictures(int scale) {
+    load_picture(tl0, DataFile::tlomenu, scale);
+    load_picture(inf, DataFile::info, scale);
     for (std::size_t i = 0; i < tl.size(); ++i) {
-        load_picture(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1));
+        load_picture(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1), scale);
     }
-    show_picture(tlo0, tl0);
+    show_picture(tlo0, tl0, picture_scale_for(scale));
     tlo0.setPosition(0, 0);
-    show_picture(info, inf);
+    show_picture(info, inf, picture_scale_for(scale));
     info.setPosition(0, 0);
     for (std::size_t i = 0; i < tlo.size(); ++i) {
-        show_picture(tlo[i], tl[i]);
+        show_picture(tlo[i], tl[i], picture_scale_for(scale));
         tlo[i].setPosition(0, 55);
     }
 }

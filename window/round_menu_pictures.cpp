@@ -38,11 +38,11 @@ void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record)
     rekord.setPosition(std::round(wheel_centre - rekord.getLocalBounds().width / 2), rekord_y);
 }
 
-RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
+RoundMenuPictures::RoundMenuPictures(const RecordTable& records, int scale) : records(records) {
     load(font, DataFile::czcionka);
     set_up_runda(runda, font);
-    load_picture(tl, DataFile::tlo);
-    show_picture(tlo, tl);
+    load_picture(tl, DataFile::tlo, scale);
+    show_picture(tlo, tl, picture_scale_for(scale));
     tlo.setPosition(0, 0);
     // Darkened and slightly transparent, so the green disc shows faintly through.
     tlo.setColor(sf::Color(50, 50, 50, 200));

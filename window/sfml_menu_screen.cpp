@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "window/field_window.hpp"
+#include "window/scaled_drawing.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
@@ -37,17 +38,19 @@ SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) 
 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
-    main_pictures.emplace();
     open_window("Menu Glowne           Autor: Zentrovik");
+    main_pictures.emplace(pictures_scale());
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
-    round_pictures.emplace(records);
     open_window("Menu                         Autor: Zentrovik");
+    round_pictures.emplace(records, pictures_scale());
     player.play_tune(Tune::menus);
 }
+
+int SfmlMenuScreen::pictures_scale() const { return drawing_scale(okno); }
 
 void SfmlMenuScreen::open_window(const char* title) {
     window_title = title;
@@ -67,7 +70,11 @@ bool SfmlMenuScreen::poll_event(MenuEvent& event) {
         player.switch_key(zdarzenie.key.code);
         key_sound(zdarzenie.key.code);
     }
-    follow_window_event(okno, zdarzenie, window_title, menu_look);
+    // The open menu's pictures again, at the scale the window shows now.
+    if (follow_window_event(okno, zdarzenie, window_title, menu_look)) {
+        if (main_pictures) main_pictures.emplace(pictures_scale());
+        if (round_pictures) round_pictures.emplace(records, pictures_scale());
+    }
     event = menu_event(zdarzenie);
     return true;
 }

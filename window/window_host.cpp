@@ -30,7 +30,9 @@ FrameInput WindowHost::take_input() {
         if (zdarzenie.type == sf::Event::KeyPressed) {
             sounds_.switch_key(zdarzenie.key.code);
         }
-        follow_window_event(okno_, zdarzenie, sf::String::fromUtf8(title_.begin(), title_.end()), look_);
+        if (follow_window_event(okno_, zdarzenie, sf::String::fromUtf8(title_.begin(), title_.end()), look_)) {
+            screen_.follow_scale();
+        }
         input.events.push_back(translate_event(zdarzenie));
     }
     return input;
