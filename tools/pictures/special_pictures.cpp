@@ -141,23 +141,22 @@ Canvas egg_picture(bool cracked) {
     return canvas;
 }
 
-// Closed eyes and a "z": woken only by a ball of its own colour.
+// Closed eyes and a "z": woken only by a ball of its own colour. The lines are thick enough to read
+// in the smallest window.
 Canvas sleeping(const TextRaster& font) {
     Canvas canvas = light_ball();
     for (float eye_x : {7.6f, 14.6f}) {
         const Vec eye = {eye_x, 11.0f};
-        const Field lid = intersect(outline(circle(eye, 2.4f), 0.6f), [eye](Vec p) { return eye.y + 0.3f - p.y; });
+        const Field lid = intersect(outline(circle(eye, 2.4f), 0.8f), [eye](Vec p) { return eye.y + 0.3f - p.y; });
         canvas.paint(lid, solid(ink));
     }
-    canvas.paint(outline(ellipse({11.4f, 16.4f}, 1.5f, 1.0f), 0.45f), solid(ink));
+    canvas.paint(outline(ellipse({11.4f, 16.4f}, 1.5f, 1.0f), 0.55f), solid(ink));
     Lettering z;
-    z.size = 8;
+    z.size = 10;
     z.fill = solid(ink);
     z.halo = rgb(255, 255, 255, 0.8f);
     z.halo_width = 0.7f;
-    write(canvas, font, "z", z, 17.0f, 8.0f, Align::centre);
-    z.size = 6;
-    write(canvas, font, "z", z, 20.5f, 4.5f, Align::centre);
+    write(canvas, font, "z", z, 16.5f, 8.5f, Align::centre);
     paint_gloss(canvas, centre, radius, 0.5f);
     return canvas;
 }
