@@ -6,6 +6,7 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include "ground/geometry.hpp"
+#include "window/scaled_drawing.hpp"
 #include "window/window_scale.hpp"
 
 namespace bublarium {
@@ -36,6 +37,11 @@ void choose_window_scale(std::optional<int> forced) {
 
 int window_scale() { return chosen_scale; }
 
+int opening_scale() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return full_screen ? fitting_scale({desktop.width, desktop.height}) : chosen_scale;
+}
+
 // Full screen is a borderless window over the whole desktop: no change of video mode, and the game
 // window may stay full screen under a menu's full-screen window, which SFML's own full-screen style
 // allows for one window only.
@@ -58,16 +64,14 @@ void open_field_window(sf::RenderWindow& okno, const sf::String& title, const Wi
 
 bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event, const sf::String& title,
                          const WindowLook& look) {
+    const int scale = drawing_scale(okno);
     if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F11) {
         full_screen = !full_screen;
         open_field_window(okno, title, look);
-        return true;
-    }
-    if (event.type == sf::Event::Resized) {
+    } else if (event.type == sf::Event::Resized) {
         place_field(okno);
-        return true;
     }
-    return false;
+    return drawing_scale(okno) != scale;
 }
 
 sf::Vector2i field_pixel_at(const sf::RenderWindow& okno, sf::Vector2i window_pixel) {

@@ -15,6 +15,9 @@ namespace bublarium {
 void choose_window_scale(std::optional<int> forced);
 // The scale of a window that is not full screen.
 int window_scale();
+// The scale at which the next field window opened will show the field, full screen or not: for
+// pictures loaded before their window opens.
+int opening_scale();
 
 // What a window keeps when F11 opens it again.
 struct WindowLook {
@@ -26,7 +29,8 @@ struct WindowLook {
 void open_field_window(sf::RenderWindow& okno, const sf::String& title, const WindowLook& look);
 
 // F11 switches full screen for this window and every window opened after it, and a changed size
-// places the field again; true when the event was one of these.
+// places the field again; true when the field's scale changed with it, so that pictures loaded for
+// the old scale are due again.
 bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event, const sf::String& title,
                          const WindowLook& look);
 

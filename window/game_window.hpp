@@ -28,6 +28,7 @@ public:
     bool open() const { return okno_.isOpen(); }
     WindowHost& host() { return host_; }
     sf::RenderWindow& okno() { return okno_; }
+    GameScreen& screen() { return screen_; }
     const WindowLook& look() const { return look_; }
 
 private:

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include <SFML/Graphics/Image.hpp>
 
 namespace bublarium {
 namespace {
-
-// One channel set with its alpha multiplied in, so that transparent pixels add no colour to a mean.
-struct Premultiplied {
-    float r = 0, g = 0, b = 0, a = 0;
-};
 
 // How much of source pixel `from` the output pixel `to` covers, for `ratio` source pixels an output pixel.
 float overlap(int to, int from, float ratio) {
@@ -22,51 +16,59 @@ float overlap(int to, int from, float ratio) {
     return std::max(0.0f, end - begin);
 }
 
-// The picture `scale` / picture_scale of its size: every output pixel the area mean of what it covers.
-sf::Image smoothed_down(const sf::Image& picture, int scale) {
-    const sf::Vector2u in = picture.getSize();
-    const unsigned out_x = in.x * static_cast<unsigned>(scale) / picture_scale;
-    const unsigned out_y = in.y * static_cast<unsigned>(scale) / picture_scale;
-    const float ratio = static_cast<float>(picture_scale) / static_cast<float>(scale);
-    std::vector<Premultiplied> sum(static_cast<std::size_t>(out_x) * out_y);
-    // A source pixel, smaller than an output pixel, touches at most two of them each way.
-    const auto touched = [ratio](unsigned from, unsigned count) {
+// `count` values `stride` apart, each of `channels` floats, to `out_count` area means along that line.
+// A source pixel, smaller than an output pixel, touches at most two of them.
+void shrink_line(const float* in, int count, float* out, int out_count, int stride, float ratio) {
+    constexpr int channels = 4;
+    for (int from = 0; from < count; ++from) {
         const int first = static_cast<int>(static_cast<float>(from) / ratio);
-        return std::pair<int, int>(first, std::min(first + 2, static_cast<int>(count)));
-    };
-    for (unsigned y = 0; y < in.y; ++y) {
-        const auto [first_y, end_y] = touched(y, out_y);
-        for (unsigned x = 0; x < in.x; ++x) {
-            const sf::Color c = picture.getPixel(x, y);
-            const float a = c.a / 255.0f;
-            const auto [first_x, end_x] = touched(x, out_x);
-            for (int oy = first_y; oy < end_y; ++oy) {
-                const float wy = overlap(oy, static_cast<int>(y), ratio);
-                for (int ox = first_x; ox < end_x && wy > 0; ++ox) {
-                    const float w = wy * overlap(ox, static_cast<int>(x), ratio) * a;
-                    Premultiplied& s = sum[static_cast<std::size_t>(oy) * out_x + static_cast<std::size_t>(ox)];
-                    s.r += w * c.r;
-                    s.g += w * c.g;
-                    s.b += w * c.b;
-                    s.a += w;
-                }
-            }
+        for (int to = first; to < std::min(first + 2, out_count); ++to) {
+            const float w = overlap(to, from, ratio) / ratio;
+            for (int c = 0; c < channels; ++c) out[to * stride + c] += w * in[from * stride + c];
         }
     }
-    sf::Image out;
-    out.create(out_x, out_y);
-    const float area = ratio * ratio;
-    for (unsigned y = 0; y < out_y; ++y) {
-        for (unsigned x = 0; x < out_x; ++x) {
-            const Premultiplied& s = sum[static_cast<std::size_t>(y) * out_x + x];
-            const auto byte = [](float v) { return static_cast<sf::Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
-            const float alpha = s.a / area;
-            out.setPixel(x, y,
-                         s.a > 0 ? sf::Color(byte(s.r / s.a), byte(s.g / s.a), byte(s.b / s.a), byte(alpha * 255))
-                                 : sf::Color::Transparent);
-        }
+}
+
+// The picture `scale` / picture_scale of its size: every output pixel the area mean of what it covers,
+// with the colours weighted by their alpha, so that transparent pixels add no colour.
+sf::Image smoothed_down(const sf::Image& picture, int scale) {
+    const int in_x = static_cast<int>(picture.getSize().x);
+    const int in_y = static_cast<int>(picture.getSize().y);
+    const int out_x = in_x * scale / picture_scale;
+    const int out_y = in_y * scale / picture_scale;
+    const float ratio = static_cast<float>(picture_scale) / static_cast<float>(scale);
+    const sf::Uint8* pixels = picture.getPixelsPtr();
+    std::vector<float> source(static_cast<std::size_t>(in_x) * in_y * 4);
+    for (std::size_t n = 0; n < source.size(); n += 4) {
+        const float a = pixels[n + 3] / 255.0f;
+        source[n] = pixels[n] * a;
+        source[n + 1] = pixels[n + 1] * a;
+        source[n + 2] = pixels[n + 2] * a;
+        source[n + 3] = a;
     }
-    return out;
+    std::vector<float> rows(static_cast<std::size_t>(out_x) * in_y * 4, 0.0f);
+    for (int y = 0; y < in_y; ++y) {
+        shrink_line(&source[static_cast<std::size_t>(y) * in_x * 4], in_x,
+                    &rows[static_cast<std::size_t>(y) * out_x * 4], out_x, 4, ratio);
+    }
+    std::vector<float> both(static_cast<std::size_t>(out_x) * out_y * 4, 0.0f);
+    for (int x = 0; x < out_x; ++x) {
+        shrink_line(&rows[static_cast<std::size_t>(x) * 4], in_y, &both[static_cast<std::size_t>(x) * 4], out_y,
+                    out_x * 4, ratio);
+    }
+    const auto byte = [](float v) { return static_cast<sf::Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    std::vector<sf::Uint8> out(both.size());
+    for (std::size_t n = 0; n < both.size(); n += 4) {
+        const float a = both[n + 3];
+        const float by = a > 0 ? 1 / a : 0;
+        out[n] = byte(both[n] * by);
+        out[n + 1] = byte(both[n + 1] * by);
+        out[n + 2] = byte(both[n + 2] * by);
+        out[n + 3] = byte(a * 255);
+    }
+    sf::Image image;
+    image.create(static_cast<unsigned>(out_x), static_cast<unsigned>(out_y), out.data());
+    return image;
 }
 
 }  // namespace

@@ -38,19 +38,17 @@ SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) 
 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
+    main_pictures.emplace(opening_scale());
     open_window("Menu Glowne           Autor: Zentrovik");
-    main_pictures.emplace(pictures_scale());
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
+    round_pictures.emplace(records, opening_scale());
     open_window("Menu                         Autor: Zentrovik");
-    round_pictures.emplace(records, pictures_scale());
     player.play_tune(Tune::menus);
 }
-
-int SfmlMenuScreen::pictures_scale() const { return drawing_scale(okno); }
 
 void SfmlMenuScreen::open_window(const char* title) {
     window_title = title;
@@ -72,8 +70,8 @@ bool SfmlMenuScreen::poll_event(MenuEvent& event) {
     }
     // The open menu's pictures again, at the scale the window shows now.
     if (follow_window_event(okno, zdarzenie, window_title, menu_look)) {
-        if (main_pictures) main_pictures.emplace(pictures_scale());
-        if (round_pictures) round_pictures.emplace(records, pictures_scale());
+        if (main_pictures) main_pictures.emplace(drawing_scale(okno));
+        if (round_pictures) round_pictures.emplace(records, drawing_scale(okno));
     }
     event = menu_event(zdarzenie);
     return true;

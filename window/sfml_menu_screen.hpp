@@ -34,7 +34,6 @@ public:
 
 private:
     void open_window(const char* title);
-    int pictures_scale() const;
     void key_sound(sf::Keyboard::Key key);
 
     SoundPlayer& player;

@@ -15,13 +15,20 @@ shots=$5
 # shellcheck source=tests/e2e/x_helpers.sh
 source "$(dirname "$0")/x_helpers.sh"
 
-need_tools Xvfb xdotool import convert
+need_tools Xvfb xdotool import convert identify
 prepare_run_folder "$pliki" "$shots"
 start_xvfb "$work" 1920x1080
 
 # A point of the field, left of the cannon and above it.
 aim_x=60
 aim_y=150
+
+# A window caught before its first frame is black: a drawn menu has thousands of colours.
+expect_drawn() {
+    local file=$1 colours
+    colours=$(identify -format '%k' "$file")
+    [ "$colours" -gt 1000 ] || fail "$file shows $colours colours: the window was not drawn"
+}
 
 expect_size() {
     local window=$1 expected=$2 what=$3 size
@@ -50,13 +57,19 @@ into_round_1() {
     game_pid=$!
     menu=$(open_main_menu)
     expect_size "$menu" "$size" "the main menu"
-    [ "$size" != 700x700 ] || screenshot "$menu" "$shots/main_menu.png"
+    if [ "$size" = 700x700 ]; then
+        screenshot "$menu" "$shots/main_menu.png"
+        expect_drawn "$shots/main_menu.png"
+    fi
     press "$menu" Return
     wheel=$(find_window "$round_menu_title" 15)
     [ -n "$wheel" ] || { show_game_output; fail "no round wheel"; }
     expect_size "$wheel" "$size" "the round wheel"
     sleep 1
-    [ "$size" != 700x700 ] || screenshot "$wheel" "$shots/wheel.png"
+    if [ "$size" = 700x700 ]; then
+        screenshot "$wheel" "$shots/wheel.png"
+        expect_drawn "$shots/wheel.png"
+    fi
     press "$wheel" Return
     window=$(find_window "$round1_title" 15)
     [ -n "$window" ] || { show_game_output; fail "no game window"; }
