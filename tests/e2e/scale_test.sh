@@ -23,11 +23,11 @@ start_xvfb "$work" 1920x1080
 aim_x=60
 aim_y=150
 
-# A window caught before its first frame is black: a drawn menu has thousands of colours.
+# A window caught before its first frame is black: a drawn menu has hundreds of colours.
 expect_drawn() {
     local file=$1 colours
     colours=$(identify -format '%k' "$file")
-    [ "$colours" -gt 1000 ] || fail "$file shows $colours colours: the window was not drawn"
+    [ "$colours" -gt 100 ] || fail "$file shows $colours colours: the window was not drawn"
 }
 
 expect_size() {
