@@ -22,7 +22,9 @@ MenuKey menu_key(sf::Keyboard::Key key) {
     }
 }
 
-const WindowLook menu_look{60, false};
+// The menus show sixty frames a second.
+constexpr unsigned int menu_frame_rate = 60;
+const WindowLook menu_look{menu_frame_rate, false};
 
 MenuEvent menu_event(const sf::Event& zdarzenie) {
     switch (zdarzenie.type) {
