@@ -100,10 +100,7 @@ expect_exit 1 "the second Escape"
 echo "== run 2: F unlocks every round; the wheel saves them; closing the game window"
 start_game
 menu=$(open_main_menu)
-press "$menu" f
-wheel=$(find_window "$round_menu_title" 15)
-[ -n "$wheel" ] || { show_game_output; fail "F did not open the round wheel"; }
-sleep 1
+wheel=$(open_round_wheel "$menu" f)
 screenshot "$wheel" "$shots/2_round_wheel_all_unlocked.png"
 "$close_window" "$wheel"
 window=$(find_window "bublarium" 15)
@@ -124,10 +121,7 @@ expect_links
 [ "$(tr '\n' ' ' <"$data/liczby.txt")" = "$ones_24" ] ||
     fail "the launcher changed liczby.txt: '$(cat "$data/liczby.txt")'"
 # The wheel saves what the game read at start-up as it opens.
-press "$menu" Return
-wheel=$(find_window "$round_menu_title" 15)
-[ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 did not open the round wheel"; }
-sleep 1
+wheel=$(open_round_wheel "$menu" Return)
 screenshot "$wheel" "$shots/3_round_wheel_after_restart.png"
 [ "$(cat "$data/liczby.txt")" = "$ones_24" ] ||
     fail "the game did not read and save the kept progress: liczby.txt holds '$(cat "$data/liczby.txt")'"

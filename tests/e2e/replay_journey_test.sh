@@ -39,11 +39,7 @@ printf '1 1 ' >liczby.txt
 "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 menu=$(open_main_menu)
-press "$menu" Return
-wheel=$(find_window "$round_menu_title" 15)
-[ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 at start-up did not open the round wheel"; }
-# The wheel marks the round at the top in its first frame; Enter before that does nothing.
-sleep 1
+wheel=$(open_round_wheel "$menu" Return)
 screenshot "$wheel" "$shots/0_round_wheel.png"
 press "$wheel" Return
 window=$(find_window_matching "^Bublarium 2020      Runda: 2 " 15)
@@ -126,10 +122,7 @@ rm -r replays
 "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 menu=$(open_main_menu)
-press "$menu" Return
-wheel=$(find_window "$round_menu_title" 15)
-[ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 at start-up did not open the round wheel"; }
-sleep 1
+wheel=$(open_round_wheel "$menu" Return)
 press "$wheel" Return
 window=$(find_window_matching "^Bublarium 2020      Runda: 2 " 15)
 [ -n "$window" ] || { show_game_output; fail "Enter in the round wheel did not start round 2"; }

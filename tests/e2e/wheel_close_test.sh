@@ -23,10 +23,7 @@ printf '1 1 0 0 ' >liczby.txt
 game_pid=$!
 
 menu=$(open_main_menu)
-press "$menu" Return
-wheel=$(find_window "$round_menu_title" 15)
-[ -n "$wheel" ] || { show_game_output; fail "Enter in the main menu did not open the round wheel"; }
-sleep 1
+wheel=$(open_round_wheel "$menu" Return)
 screenshot "$wheel" "$shots/1_wheel_before_turning.png"
 # Four steps queued take 40 frames: the close arrives while the wheel still turns.
 xdotool windowfocus --sync "$wheel"

@@ -35,16 +35,8 @@ start_xvfb() {
 
 # Prints the id of the window whose title is exactly TITLE, waiting up to SECONDS; empty when none.
 find_window() {
-    local title=$1 seconds=$2 id pattern
-    pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --name "$pattern" 2>/dev/null | head -1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
+    local title=$1 seconds=$2
+    find_window_matching "^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$" "$seconds"
 }
 
 # Prints the id of the first window whose title matches the regular expression PATTERN, waiting up to
@@ -161,17 +153,24 @@ open_main_menu() {
     echo "$id"
 }
 
+# Presses KEY (Return or f) in the main menu MENU and prints the id of the round wheel it opens, once
+# the wheel has marked the round at its top in its first frame (a key before that does nothing).
+open_round_wheel() {
+    local menu=$1 key=$2 wheel
+    press "$menu" "$key"
+    wheel=$(find_window "$round_menu_title" 15)
+    [ -n "$wheel" ] || { show_game_output; fail "$key in the main menu did not open the round wheel"; }
+    sleep 1
+    echo "$wheel"
+}
+
 # From the main menu of a freshly started game through the round wheel into round 1, with a
 # screenshot of both menus in SHOTS; sets `window` to the game window.
 menus_into_round_1() {
     local shots=$1 menu wheel
     menu=$(open_main_menu)
     screenshot "$menu" "$shots/1_main_menu.png"
-    press "$menu" Return
-    wheel=$(find_window "$round_menu_title" 15)
-    [ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 at start-up did not open the round wheel"; }
-    # The wheel marks the round at the top in its first frame; Enter before that does nothing.
-    sleep 1
+    wheel=$(open_round_wheel "$menu" Return)
     screenshot "$wheel" "$shots/2_round_wheel.png"
     press "$wheel" Return
     window=$(find_window "$round1_title" 15)
