@@ -1,6 +1,7 @@
 #include "history/replay_text.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -112,6 +113,11 @@ private:
             return;
         }
         const std::string value = rest_after(text, key);
+        // The game writes printable header values only; a stray carriage return or tab would not
+        // survive being written back.
+        if (std::any_of(value.begin(), value.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })) {
+            fail("the '" + key + "' line holds a control character");
+        }
         if (key == "start") {
             set_field_checked(value);
             replay_.start.push_back(value);

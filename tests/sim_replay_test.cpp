@@ -99,6 +99,8 @@ TEST(SimReplay, BadFilesStopWithOneLineAndStatusTwo) {
         {with_line("seed ", "seed -4"), "seed '-4' is not a whole number"},
         {with_line("frames ", "frames 0"), "frames '0' is not a count"},
         {with_line("result ", "result remis"), "unknown result 'remis'"},
+        {with_line("program ", "program 1.0.0\r\r"), "the 'program' line holds a control character"},
+        {with_line("title ", "title Runda:\t3"), "the 'title' line holds a control character"},
         {with_line("fingerprint ", "fingerprint 12"), "fingerprint '12' is not 16 hexadecimal digits"},
         {with_line("date ", "round 3"), "a second 'round' line"},
         {with_line("date ", "speed 3"), "unknown header line 'speed'"},
