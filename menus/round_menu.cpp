@@ -12,9 +12,10 @@ namespace bublarium {
 namespace {
 
 // `wyj_e` is 25 after round 24 was won, until the wheel selects again: no round to start. A round
-// kept selected by a wheel left while it turned is not at the top until the wheel comes to rest.
-bool startable(const State& s) {
-    return s.wyj_e >= 1 && s.wyj_e <= round_count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
+// kept selected by a wheel left while it turned is not at the top until the wheel comes to rest. A pack
+// may hold fewer rounds, and the wheel offers all 24.
+bool startable(const State& s, int count) {
+    return s.wyj_e >= 1 && s.wyj_e <= count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
 }
 
 void finish_frame(State& s, Wheel& wheel) {
@@ -24,10 +25,10 @@ void finish_frame(State& s, Wheel& wheel) {
 
 }  // namespace
 
-RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& progress_path) {
+RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds) {
     screen.open_round_menu();
     start_wheel(s);
-    save_progress(progress_path, s.wybor_lvl);
+    save_progress(rounds, s.wybor_lvl);
     Wheel wheel;
     while (screen.window_open()) {
         MenuEvent zdarzenie;
@@ -45,7 +46,7 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& pro
             switch (zdarzenie.key) {
                 case MenuKey::Escape: screen.close_window(); return RoundMenuEnd::main_menu;
                 case MenuKey::Enter:
-                    if (startable(s)) {
+                    if (startable(s, rounds.count)) {
                         choose_round(s, s.wyj_e);
                         return RoundMenuEnd::left;
                     }

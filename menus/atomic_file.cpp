@@ -1,4 +1,4 @@
-#include "history/atomic_file.hpp"
+#include "menus/atomic_file.hpp"
 
 #include <unistd.h>
 
