@@ -11,6 +11,7 @@
 
 #include "board/map_notation.hpp"
 #include "ground/state.hpp"
+#include "ground/state_fingerprint.hpp"
 
 namespace bublarium {
 namespace {
@@ -315,7 +316,13 @@ std::vector<PackProblem> PackReading::errors() const {
     return found;
 }
 
-PackReading read_round_pack(std::string_view text) { return PackReader().read(text); }
+PackReading read_round_pack(std::string_view text) {
+    PackReading reading = PackReader().read(text);
+    Fingerprint fingerprint;
+    for (const char byte : text) fingerprint.add(byte);
+    reading.fingerprint = fingerprint.value();
+    return reading;
+}
 
 PackReading read_round_pack_file(const std::string& path) {
     std::error_code ignored;

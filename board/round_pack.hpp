@@ -10,6 +10,7 @@
 // Text after # is a comment.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct PackReading {
     RoundPack pack;
     std::vector<int> round_lines;       // the line of each round's "round:"
     std::vector<PackProblem> problems;  // errors and warnings, in the order of the text
+    std::uint64_t fingerprint = 0;      // of the text byte for byte, so that a replay can tell its pack changed
 
     bool has_errors() const;
     std::vector<PackProblem> errors() const;
