@@ -1,17 +1,22 @@
 // bublarium: reads the progress, shows the title menu, opens the game window and runs the frame loop;
-// with --replay FILE it shows a recorded round instead.
+// with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "board/round_pack.hpp"
 #include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "history/recording_host.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
+#include "history/replay_pack.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
@@ -26,6 +31,15 @@ namespace {
 // The main menu can end the process inside a frame; the round being recorded is kept even then.
 bublarium::RoundHistory* history_at_exit = nullptr;
 
+// The pack of --rounds; false, with every error on standard error, when it does not check.
+bool read_pack(const std::string& path, bublarium::PackReading& reading) {
+    reading = bublarium::read_round_pack_file(path);
+    for (const bublarium::PackProblem& error : reading.errors()) {
+        std::cerr << "bublarium: " << describe(path, error) << '\n';
+    }
+    return !reading.has_errors();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,25 +48,52 @@ int main(int argc, char** argv) {
     // --mute starts without effects and music, leaving the saved switches as they are.
     bool mute = false;
     std::optional<Replay> replay;
+    std::optional<std::string> pack_path;
+    RoundPack pack;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
             if (option == "--mute") {
                 mute = true;
-            } else if (option == "--replay") {
-                if (i + 1 == argc) throw ReplayError("--replay needs a file");
-                replay = read_replay(argv[++i]);
+            } else if (option == "--replay" || option == "--rounds") {
+                if (i + 1 == argc) throw ReplayError(option + " needs a file");
+                if (option == "--replay") {
+                    replay = read_replay(argv[++i]);
+                } else {
+                    pack_path = argv[++i];
+                }
             } else {
-                std::cerr << "bublarium: unknown option '" << option << "'; the options are --mute and --replay FILE\n";
+                std::cerr << "bublarium: unknown option '" << option
+                          << "'; the options are --mute, --rounds FILE and --replay FILE\n";
                 return 2;
             }
         }
+        if (replay && pack_path) throw ReplayError("--rounds cannot be given with --replay: the replay names its pack");
+        if (replay) pack = replay_rounds(*replay);
     } catch (const ReplayError& error) {
         std::cerr << "bublarium: " << error.what() << '\n';
         return 2;
     }
+    // A pack keeps its progress and records in files of its own, and its replays name its file.
+    RoundsInPlay rounds;
+    std::string records_path = records_file_name;
+    std::string replay_pack = built_in_pack_word;
+    std::uint64_t pack_fingerprint = 0;
+    if (pack_path) {
+        PackReading reading;
+        if (!read_pack(*pack_path, reading)) {
+            return 2;
+        }
+        pack = std::move(reading.pack);
+        rounds = pack_rounds(*pack_path, static_cast<int>(pack.rounds.size()));
+        records_path = named_after_pack(records_file_name, *pack_path);
+        replay_pack = std::filesystem::absolute(*pack_path).lexically_normal().string();
+        pack_fingerprint = reading.fingerprint;
+    }
+    const bool plays_pack = pack_path || (replay && replay->pack != built_in_pack_word);
     State s;
-    if (!replay && !read_progress(progress_file_name, s.wybor_lvl)) {
+    // A pack played for the first time has no progress file yet: only its round 1 is open.
+    if (!replay && !read_progress(rounds.progress_path, s.wybor_lvl) && !rounds.pack) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
         std::cin.get();
         return 1;
@@ -65,17 +106,19 @@ int main(int argc, char** argv) {
                        sound_settings_file_name);
     if (replay) {
         GameWindow okno(s, WindowUse::play, sounds);
+        if (plays_pack) okno.host().play_pack(pack, rounds);
         play_replay(*replay, s, okno, sounds);
         return 0;
     }
-    RoundHistory history(records_file_name, replay_folder_name);
+    RoundHistory history(records_path, replay_folder_name, replay_pack, pack_fingerprint);
     history_at_exit = &history;
     std::atexit([] {
         if (history_at_exit != nullptr) history_at_exit->end();
     });
-    show_main_menu(s, sounds, history.records());
+    show_main_menu(s, sounds, history.records(), rounds);
 
     GameWindow okno(s, WindowUse::play, sounds, &history);
+    if (plays_pack) okno.host().play_pack(pack, rounds);
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     // Each round recorded seeds rand() again with the time as it starts, and keeps that seed.
     RecordingHost host(okno.host(), history);
@@ -88,6 +131,6 @@ int main(int argc, char** argv) {
     history.end();
     history_at_exit = nullptr;
     // Closing the window keeps an unlock that the round menu has not saved yet.
-    save_progress(progress_file_name, s.wybor_lvl);
+    save_progress(rounds, s.wybor_lvl);
     return 0;
 }

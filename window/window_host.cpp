@@ -41,20 +41,28 @@ void WindowHost::close_window() { okno_.close(); }
 
 bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-// UTF-8, so that a title can say more than the game's own ASCII titles.
+void WindowHost::play_pack(const RoundPack& pack, RoundsInPlay rounds) {
+    pack_ = &pack;
+    rounds_ = std::move(rounds);
+    title_end_ = "      [" + pack.name + "]";
+    set_title(title_);
+}
+
+// UTF-8, so that a title can say more than the game's own ASCII titles (a pack's name may be Polish).
 void WindowHost::set_title(const std::string& title) {
     title_ = title;
-    okno_.setTitle(sf::String::fromUtf8(title.begin(), title.end()));
+    const std::string shown = title + title_end_;
+    okno_.setTitle(sf::String::fromUtf8(shown.begin(), shown.end()));
 }
 
 std::ostream& WindowHost::console() { return std::cout; }
 
 void WindowHost::main_menu(State& state) {
-    show_main_menu(state, sounds_, history_ ? history_->records() : no_records);
+    show_main_menu(state, sounds_, history_ ? history_->records() : no_records, rounds_);
 }
 
 void WindowHost::round_menu(State& state) {
-    show_round_menu(state, sounds_, history_ ? history_->records() : no_records);
+    show_round_menu(state, sounds_, history_ ? history_->records() : no_records, rounds_);
 }
 
 void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }

@@ -7,6 +7,7 @@
 
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
+#include "menus/progress_file.hpp"
 
 namespace bublarium {
 
@@ -24,12 +25,16 @@ public:
     // The input of the coming frame: the mouse as it is now and every event the window has queued.
     // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
     FrameInput take_input();
+    // The game's own title, without the pack's name that the window shows after it.
     const std::string& title() const { return title_; }
+    // Plays a pack's rounds instead of the built-in ones: the menus start and save them, the title names it.
+    void play_pack(const RoundPack& pack, RoundsInPlay rounds);
 
     void close_window() override;
     bool window_open() const override;
     void set_title(const std::string& title) override;
     std::ostream& console() override;
+    const RoundPack& rounds() const override { return pack_ != nullptr ? *pack_ : built_in_pack(); }
 
     void main_menu(State& state) override;
     void round_menu(State& state) override;
@@ -45,6 +50,9 @@ private:
     SoundPlayer& sounds_;
     std::string title_;
     const RoundHistory* history_;
+    const RoundPack* pack_ = nullptr;
+    RoundsInPlay rounds_;
+    std::string title_end_;  // after every title shown: the pack's name, or nothing
 };
 
 }  // namespace bublarium
