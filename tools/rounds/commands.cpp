@@ -1,0 +1,64 @@
+#include "tools/rounds/commands.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "board/built_in_pack_text.hpp"
+#include "board/round_pack.hpp"
+#include "menus/atomic_file.hpp"
+#include "tools/rounds/first_shot.hpp"
+
+namespace bublarium::rounds {
+namespace {
+
+std::string counted(long n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
+
+void add_first_shot_warnings(const PackReading& reading, std::vector<PackProblem>& problems) {
+    for (std::size_t n = 0; n < reading.pack.rounds.size(); ++n) {
+        const FirstShots shots = try_first_shots(reading.pack, static_cast<int>(n) + 1);
+        if (!shots.unfair()) continue;
+        const std::string round = "round \"" + reading.pack.rounds[n].name + "\"";
+        problems.push_back({reading.round_lines[n], 1,
+                            shots.lost_before_shooting
+                                ? round + " is lost before its first shot"
+                                : round + " is lost by any first shot that pops nothing (" +
+                                      std::to_string(shots.lost_popping_nothing) + " of " + std::to_string(shots.aims) +
+                                      " aims tried popped nothing, and every one lost)",
+                            true});
+    }
+}
+
+}  // namespace
+
+int check(const std::string& file) {
+    const PackReading reading = read_round_pack_file(file);
+    std::vector<PackProblem> problems = reading.problems;
+    // Playing a pack with mistakes would say little about what was meant.
+    if (!reading.has_errors()) {
+        add_first_shot_warnings(reading, problems);
+        std::stable_sort(problems.begin(), problems.end(), [](const PackProblem& a, const PackProblem& b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+    }
+    for (const PackProblem& problem : problems) std::cout << describe(file, problem) << '\n';
+    const auto errors =
+        std::count_if(problems.begin(), problems.end(), [](const PackProblem& p) { return !p.warning; });
+    const auto warnings = static_cast<long>(problems.size()) - errors;
+    std::cout << file << ": " << counted(static_cast<long>(reading.pack.rounds.size()), "round") << ", "
+              << counted(errors, "error") << ", " << counted(warnings, "warning") << '\n';
+    return errors > 0 ? 2 : 0;
+}
+
+int export_pack(const std::optional<std::string>& out) {
+    const std::string_view text = built_in_pack_text();
+    if (!out) {
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
+    return write_file_atomically(*out, std::string(text)) ? 0 : 1;
+}
+
+}  // namespace bublarium::rounds
