@@ -1,4 +1,4 @@
-// bublarium-rounds as a designer uses it: check a pack, export the built-in one and play it.
+// bublarium-rounds as a designer uses it: check a pack, export the built-in one and play it, render a round.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <SFML/Graphics/Image.hpp>
+
 #include "tests/sim_runner.hpp"
 
 namespace bublarium::testing {
@@ -22,7 +24,7 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs bublarium-rounds in `folder` with no display.
+// Runs bublarium-rounds in `folder` (the build folder, where pliki/ lies) with no display.
 ToolRun run_tool(const std::vector<std::string>& args, const std::string& folder = BUBLARIUM_BUILD) {
     const TempFolder outputs;
     std::string command = "cd " + shell_word(folder) + " && env -u DISPLAY " + shell_word(BUBLARIUM_ROUNDS);
@@ -186,6 +188,59 @@ TEST(RoundsTool, TheCommandLineIsExplainedOrRefusedWithOneLine) {
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.names), std::string::npos);
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+}
+
+TEST(RoundsTool, RenderDrawsTheFirstFrameWithoutADisplay) {
+    const Packs packs;
+    const std::string one_ball = packs.write("jedna.txt", "pack: P\nround: R\ncolours: 2\n0: 1 10×.\n");
+    const std::string no_ball = packs.write("pusta.txt", "pack: P\nround: R\ncolours: 2\n0: 11×.\n");
+    const std::string with_ball = packs.path("jedna.png").string();
+    const std::string without_ball = packs.path("pusta.png").string();
+    const ToolRun run = run_tool({"render", one_ball, "--round", "1", "-o", with_ball});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run_tool({"render", no_ball, "--round", "1", "-o", without_ball}).status, 0);
+
+    sf::Image ball;
+    sf::Image empty;
+    ASSERT_TRUE(ball.loadFromFile(with_ball));
+    ASSERT_TRUE(empty.loadFromFile(without_ball));
+    EXPECT_EQ(ball.getSize(), sf::Vector2u(350, 350));
+    // The ball of row 0, column 1 is centred at (55, 24); the rest of the board is the same.
+    EXPECT_NE(ball.getPixel(55, 24), empty.getPixel(55, 24));
+    EXPECT_EQ(ball.getPixel(200, 100), empty.getPixel(200, 100));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(packs.path("")), {}), 4) << "no temporary file left";
+}
+
+TEST(RoundsTool, RenderRefusesWhatItCannotDraw) {
+    const Packs packs;
+    const std::string pack = packs.write("jedna.txt", "pack: P\nround: R\ncolours: 2\n0: 11×r\n");
+    const std::string bad = packs.write("zla.txt", "pack: P\nround: R\ncolours: 7\n0: 11×r\n");
+    const std::string out = packs.path("out.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string names;
+        std::string folder = BUBLARIUM_BUILD;
+    };
+    const Case cases[] = {
+        {{"render", pack, "--round", "2", "-o", out}, 2, "--round 2 is outside the pack's rounds 1..1"},
+        {{"render", pack, "-o", out}, 2, "--round is missing"},
+        {{"render", pack, "--round", "1", "-o", packs.path("out.bmp").string()}, 2, "ending in .png"},
+        {{"render", bad, "--round", "1", "-o", out}, 2, bad + ":3:10: colours must be a whole number from 1 to 5"},
+        {{"render", pack, "--round", "1", "-o", "/no/such/folder/out.png"},
+         1,
+         "cannot write '/no/such/folder/out.png'"},
+        // Run where there is no pliki/ folder.
+        {{"render", pack, "--round", "1", "-o", out}, 1, "cannot read the picture pliki/tlo.bmp", packs.path("")},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = run_tool(c.args, c.folder);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.names), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(out)) << "nothing is written";
     }
 }
 

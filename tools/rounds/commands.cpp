@@ -1,17 +1,49 @@
 #include "tools/rounds/commands.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "board/built_in_pack_text.hpp"
 #include "board/round_pack.hpp"
+#include "game/frame.hpp"
 #include "menus/atomic_file.hpp"
+#include "tools/rounds/board_picture.hpp"
 #include "tools/rounds/first_shot.hpp"
+#include "tools/rounds/headless_round.hpp"
 
 namespace bublarium::rounds {
 namespace {
+
+template <typename Number>
+Number whole_number(const std::string& option, const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        throw UsageError(option + " needs a whole number, not '" + text + "'");
+    }
+    return value;
+}
+
+// The picture goes under a temporary name that keeps the .png ending the library reads its format
+// from, then takes its own name: it appears whole or not at all.
+bool save_picture(const sf::Image& picture, const std::string& out) {
+    const std::filesystem::path target(out);
+    const std::filesystem::path temporary = target.parent_path() / (target.stem().string() + ".tmp.png");
+    std::error_code failure;
+    if (picture.saveToFile(temporary.string())) {
+        std::filesystem::rename(temporary, target, failure);
+        if (!failure) return true;
+    }
+    std::filesystem::remove(temporary, failure);
+    std::cerr << "bublarium-rounds: cannot write '" << out << "'\n";
+    return false;
+}
 
 std::string counted(long n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
 
@@ -49,6 +81,29 @@ int check(const std::string& file) {
     std::cout << file << ": " << counted(static_cast<long>(reading.pack.rounds.size()), "round") << ", "
               << counted(errors, "error") << ", " << counted(warnings, "warning") << '\n';
     return errors > 0 ? 2 : 0;
+}
+
+int render(const std::string& file, const std::string& round, const std::string& seed, const std::string& out) {
+    const int n = whole_number<int>("--round", round);
+    const auto seed_value = whole_number<unsigned int>("--seed", seed);
+    if (out.size() < 4 || out.compare(out.size() - 4, 4, ".png") != 0) {
+        throw UsageError("-o needs a file name ending in .png, not '" + out + "'");
+    }
+    const PackReading reading = read_round_pack_file(file);
+    if (reading.has_errors()) {
+        for (const PackProblem& error : reading.errors()) std::cerr << describe(file, error) << '\n';
+        return 2;
+    }
+    const int held = static_cast<int>(reading.pack.rounds.size());
+    if (n < 1 || n > held) {
+        throw UsageError("--round " + round + " is outside the pack's rounds 1.." + std::to_string(held));
+    }
+    ScenePictures pictures;
+    if (!read_scene_pictures(pictures)) return 1;
+    State s = chosen_round(n, seed_value);
+    HeadlessHost host(reading.pack);
+    frame(s, host, {});
+    return save_picture(draw_first_frame(s, host.balls(), pictures), out) ? 0 : 1;
 }
 
 int export_pack(const std::optional<std::string>& out) {

@@ -1,5 +1,6 @@
 // bublarium-rounds: the round designer's tool.
 //   check FILE                                   every mistake of a pack, and what makes a round unfair
+//   render FILE --round N -o OUT.png [--seed S]  the round's first frame as a picture, without a display
 //   export [-o FILE]                             the built-in pack, a start for a pack of one's own
 #include <iostream>
 #include <map>
@@ -14,7 +15,8 @@ namespace {
 
 using namespace bublarium::rounds;
 
-constexpr const char* usage = "usage: bublarium-rounds check FILE | export [-o FILE] | --help";
+constexpr const char* usage =
+    "usage: bublarium-rounds check FILE | render FILE --round N -o OUT.png [--seed S] | export [-o FILE] | --help";
 
 constexpr const char* help =
     "bublarium-rounds: the tool for writing round packs, the rounds that bublarium --rounds FILE plays.\n"
@@ -22,6 +24,10 @@ constexpr const char* help =
     "  check FILE     every mistake of the pack as FILE:LINE:COLUMN, and warnings of rounds that are\n"
     "                 unfair (a queue colour not on the board, a round lost by any first shot that pops\n"
     "                 nothing); exit status 2 when there is a mistake\n"
+    "  render FILE --round N -o OUT.png [--seed S]\n"
+    "                 the round's first frame as a PNG picture, drawn without a display from the\n"
+    "                 pictures in pliki/ under the working folder (the HUD texts left out); S seeds\n"
+    "                 the random colours as bublarium-sim --seed does (default 1)\n"
     "  export [-o FILE]\n"
     "                 the 24 built-in rounds as a pack, to standard output or FILE: a start for your own\n"
     "  --help         this text\n"
@@ -73,6 +79,11 @@ int run(int argc, char** argv) {
     if (command == "check") {
         const Arguments arguments = read_arguments(argc, argv, {});
         return check(needed(arguments.file, "the pack file"));
+    }
+    if (command == "render") {
+        const Arguments arguments = read_arguments(argc, argv, {"--round", "--seed", "-o"});
+        return render(needed(arguments.file, "the pack file"), needed(option(arguments, "--round"), "--round"),
+                      option(arguments, "--seed").value_or("1"), needed(option(arguments, "-o"), "-o OUT.png"));
     }
     if (command == "export") {
         const Arguments arguments = read_arguments(argc, argv, {"-o"});
