@@ -1,6 +1,7 @@
 #include "game/hud.hpp"
 
 #include "ground/state.hpp"
+#include "ground/texts.hpp"
 #include "ground/to_string.hpp"
 
 namespace bublarium {
@@ -11,16 +12,22 @@ void take_hud_numbers(State& s) {
     s.hud_kul_do_opadania = s.kul_do_opadania;
 }
 
-std::string punkty_text(const State& s) { return "Punkty: \n" + to_string(s.hud_score); }
+std::string punkty_text(const State& s, Language language) {
+    return text(TextKey::punkty, language) + to_string(s.hud_score);
+}
 
-std::string bonusy_text(const State& s) { return "Bonus: " + to_string(s.hud_bonus); }
+std::string bonusy_text(const State& s, Language language) {
+    return text(TextKey::bonus, language) + to_string(s.hud_bonus);
+}
 
-std::string boom_text(const State& s) { return "Boom: " + to_string(s.hud_kul_do_opadania); }
+std::string boom_text(const State& s, Language language) {
+    return text(TextKey::boom, language) + to_string(s.hud_kul_do_opadania);
+}
 
-const char* const gameover_text = "Koniec Gry\n";
-const char* const win_text = "Wygrana\n";
-const char* const pauza_text = "PAUZA\n";
-const char* const dalej_text = "Kliknij, aby grać dalej";
-const char* const nowy_rekord_text = "Nowy rekord!";
+const char* const gameover_text = text(TextKey::koniec_gry);
+const char* const win_text = text(TextKey::wygrana);
+const char* const pauza_text = text(TextKey::pauza);
+const char* const dalej_text = text(TextKey::dalej);
+const char* const nowy_rekord_text = text(TextKey::nowy_rekord);
 
 }  // namespace bublarium

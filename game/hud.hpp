@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ground/texts.hpp"
+
 namespace bublarium {
 
 struct State;
@@ -10,9 +12,10 @@ struct State;
 // Takes the numbers the HUD shows; runs in running frames only, so a pause freezes the texts.
 void take_hud_numbers(State& s);
 
-std::string punkty_text(const State& s);
-std::string bonusy_text(const State& s);
-std::string boom_text(const State& s);
+// The rules keep the Polish texts; the window may show them in another language.
+std::string punkty_text(const State& s, Language language = Language::pl);
+std::string bonusy_text(const State& s, Language language = Language::pl);
+std::string boom_text(const State& s, Language language = Language::pl);
 
 extern const char* const gameover_text;
 extern const char* const win_text;

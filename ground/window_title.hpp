@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "ground/texts.hpp"
 #include "ground/to_string.hpp"
 
 namespace bublarium {
 
 // Both titles begin with the game's name and the round.
-inline std::string titled_round(int runda) { return "Bublarium 2020      Runda: " + to_string(runda); }
+inline std::string titled_round(int runda) {
+    return "Bublarium 2020      " + (text(TextKey::runda) + to_string(runda));
+}
 
 // "Bublarium 2020      Runda: 3               ->42"
 inline std::string round_title(int runda, unsigned int points) {

@@ -6,12 +6,13 @@
 namespace bublarium {
 namespace {
 
-// Polish plurals: 1 strzał, 2 to 4 strzały (but 12 to 14 strzałów), otherwise strzałów.
-const char* shots_word(int shots) {
-    if (shots == 1) return "strzał";
+// Polish plurals: 1 strzał, 2 to 4 strzały (but 12 to 14 strzałów), otherwise strzałów; English has two.
+const char* shots_word(int shots, Language language) {
+    if (shots == 1) return text(TextKey::shot_one, language);
     const int last = shots % 10;
     const int last_two = shots % 100;
-    return last >= 2 && last <= 4 && (last_two < 12 || last_two > 14) ? "strzały" : "strzałów";
+    const bool few = last >= 2 && last <= 4 && (last_two < 12 || last_two > 14);
+    return text(few ? TextKey::shot_few : TextKey::shot_many, language);
 }
 
 }  // namespace
@@ -37,9 +38,9 @@ bool RecordTable::keep(int round, Record won) {
     return true;
 }
 
-std::string record_text(const Record& record) {
-    return "Rekord: " + std::to_string(record.score) + " pkt, " + std::to_string(record.shots) + " " +
-           shots_word(record.shots);
+std::string record_text(const Record& record, Language language) {
+    return text(TextKey::rekord, language) + std::to_string(record.score) + text(TextKey::pkt, language) +
+           std::to_string(record.shots) + " " + shots_word(record.shots, language);
 }
 
 std::string records_text(const RecordTable& records) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ground/state.hpp"
+#include "ground/texts.hpp"
 
 namespace bublarium {
 
@@ -41,7 +42,7 @@ public:
 };
 
 // The record as the round wheel shows it: "Rekord: 1234 pkt, 12 strzałów" (UTF-8).
-std::string record_text(const Record& record);
+std::string record_text(const Record& record, Language language = Language::pl);
 
 // One line per round with a record, "round score shots", after a comment line saying so.
 std::string records_text(const RecordTable& records);

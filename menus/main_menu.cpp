@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ground/state.hpp"
+#include "menus/menu_pointer.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
 
@@ -58,6 +59,37 @@ struct MainMenu {
         return std::nullopt;
     }
 
+    // Pointing at an entry highlights it, as the arrow keys would; the legend covers the entries.
+    void point(FieldPoint at) {
+        if (const int entry = entry_at(at); entry != 0 && !legenda) {
+            menu_wybor = entry;
+        }
+    }
+
+    // A click on an entry chooses it as Enter would; a click anywhere on the legend closes it.
+    std::optional<MainMenuEnd> click(FieldPoint at) {
+        if (legenda) {
+            legenda = false;
+            return std::nullopt;
+        }
+        const int entry = entry_at(at);
+        if (entry == 0) {
+            return std::nullopt;
+        }
+        menu_wybor = entry;
+        return enter();
+    }
+
+    // The end of the menu, or nothing when the event leaves it open.
+    std::optional<MainMenuEnd> handle(const MenuEvent& event) {
+        switch (event.type) {
+            case MenuEventType::KeyPressed: return press(event.key);
+            case MenuEventType::MouseMoved: point(event.point); return std::nullopt;
+            case MenuEventType::Clicked: return click(event.point);
+            default: return std::nullopt;
+        }
+    }
+
     // The end of the menu, or nothing when the key leaves it open.
     std::optional<MainMenuEnd> press(MenuKey key) {
         switch (key) {
@@ -91,10 +123,8 @@ MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const RoundsInPlay& roun
         while (screen.poll_event(zdarzenie)) {
             if (zdarzenie.type == MenuEventType::Closed) {
                 screen.close_window();
-            } else if (zdarzenie.type == MenuEventType::KeyPressed) {
-                if (const std::optional<MainMenuEnd> end = menu.press(zdarzenie.key)) {
-                    return *end;
-                }
+            } else if (const std::optional<MainMenuEnd> end = menu.handle(zdarzenie)) {
+                return *end;
             }
         }
         if (screen.window_open()) {

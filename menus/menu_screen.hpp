@@ -1,17 +1,20 @@
-// What the two menus need from the screen they run on: their windows, key events, drawing
-// and the end of the process. The window layer implements it; tests fake it.
+// What the two menus need from the screen they run on: their windows, key and mouse events,
+// drawing and the end of the process. The window layer implements it; tests fake it.
 #pragma once
 
+#include "menus/menu_pointer.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
 
-enum class MenuEventType { Closed, KeyPressed, Other };
+// MouseMoved and Clicked (the left button) carry the mouse's place in the field.
+enum class MenuEventType { Closed, KeyPressed, MouseMoved, Clicked, Other };
 enum class MenuKey { F, Escape, Enter, Up, Down, Left, Right, Other };
 
 struct MenuEvent {
     MenuEventType type = MenuEventType::Other;
     MenuKey key = MenuKey::Other;
+    FieldPoint point;
 };
 
 class MenuScreen {

@@ -4,6 +4,7 @@
 
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
+#include "menus/menu_pointer.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"
@@ -18,9 +19,36 @@ bool startable(const State& s, int count) {
     return s.wyj_e >= 1 && s.wyj_e <= count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
 }
 
+// Enter on a locked round at the top of a wheel at rest shakes it: it cannot start.
+void shake_if_locked(const State& s, Wheel& wheel) {
+    if (s.wyj_e >= 1 && s.wyj_e <= round_count && s.lvl[s.wyj_e] && !s.wybor_lvl[s.wyj_e] && wheel_at_rest(s)) {
+        shake(wheel, s.wyj_e);
+    }
+}
+
+// A click on the round at the top starts it, on another unlocked round turns the wheel to it; a
+// locked round shakes wherever it stands; a round the pack lacks does not start. True when a round starts.
+bool click(State& s, Wheel& wheel, FieldPoint at, int count) {
+    const int round = circle_at(wheel, at);
+    if (round == 0) {
+        return false;
+    }
+    if (!s.wybor_lvl[round]) {
+        shake(wheel, round);
+        return false;
+    }
+    if (wheel.circles[round - 1].top && startable(s, count)) {
+        choose_round(s, round);
+        return true;
+    }
+    s.menu_rotacja = rotation_to(s, round);
+    return false;
+}
+
 void finish_frame(State& s, Wheel& wheel) {
     animate_wheel(s);
     select_round(s, wheel);
+    shake_step(wheel);
 }
 
 }  // namespace
@@ -37,6 +65,9 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const RoundsInPlay& ro
                 screen.close_window();
                 continue;
             }
+            if (zdarzenie.type == MenuEventType::Clicked && click(s, wheel, zdarzenie.point, rounds.count)) {
+                return RoundMenuEnd::left;
+            }
             if (zdarzenie.type != MenuEventType::KeyPressed) {
                 continue;
             }
@@ -50,6 +81,7 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const RoundsInPlay& ro
                         choose_round(s, s.wyj_e);
                         return RoundMenuEnd::left;
                     }
+                    shake_if_locked(s, wheel);
                     break;
                 case MenuKey::Right: turn_right(s); break;
                 case MenuKey::Left: turn_left(s); break;

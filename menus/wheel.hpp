@@ -22,6 +22,9 @@ struct Wheel {
     std::array<WheelCircle, round_count> circles{};  // rounds 1..24
     std::string runda = "Runda: 1";
     int round = 1;  // the round the text names
+    // The locked round that shakes, and for how many more frames; only what the menu shows, no rule.
+    int shaking = 0;
+    int shake_left = 0;
 };
 
 // `menu_start` = the highest unlocked round; kept when none is unlocked.

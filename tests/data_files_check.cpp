@@ -1,5 +1,6 @@
 // bublarium-data-files-check FOLDER: fails unless every file of the game's file table is in FOLDER and
-// loads, each picture with the size the game's drawing expects. Names every fault on stderr.
+// loads, each picture with the size the game's drawing expects, the lettered ones also in English.
+// Names every fault on stderr.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -48,16 +49,22 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     int faults = 0;
-    for (const DataFileEntry& entry : data_files) {
-        const std::string why = fault(entry, (folder / entry.name).string());
-        if (!why.empty()) {
-            std::cerr << "bublarium-data-files-check: " << why << "\n";
-            ++faults;
+    int files = 0;
+    // The lettered pictures once more in English.
+    for (const Language language : {Language::pl, Language::en}) {
+        for (const DataFileEntry& entry : data_files) {
+            if (language == Language::en && !lettered(entry.file)) continue;
+            ++files;
+            const std::string why = fault(entry, (folder / data_name(entry.file, language)).string());
+            if (!why.empty()) {
+                std::cerr << "bublarium-data-files-check: " << why << "\n";
+                ++faults;
+            }
         }
     }
     if (faults > 0) {
         return 1;
     }
-    std::cout << "all " << data_files.size() << " files in " << folder.string() << "\n";
+    std::cout << "all " << files << " files in " << folder.string() << "\n";
     return 0;
 }

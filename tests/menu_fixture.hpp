@@ -103,9 +103,18 @@ public:
     FakeMenuScreen& press(std::vector<MenuKey> keys) {
         std::vector<MenuEvent> frame;
         for (MenuKey key : keys) {
-            frame.push_back({MenuEventType::KeyPressed, key});
+            frame.push_back({MenuEventType::KeyPressed, key, {}});
         }
         frames.push_back(frame);
+        return *this;
+    }
+    // One frame in which the mouse moves to the point, or clicks there.
+    FakeMenuScreen& point(FieldPoint at) {
+        frames.push_back({{MenuEventType::MouseMoved, MenuKey::Other, at}});
+        return *this;
+    }
+    FakeMenuScreen& click(FieldPoint at) {
+        frames.push_back({{MenuEventType::Clicked, MenuKey::Other, at}});
         return *this;
     }
     FakeMenuScreen& idle(int count) {
@@ -124,7 +133,7 @@ public:
             return false;
         }
         if (frames.empty()) {
-            event = {MenuEventType::Closed, MenuKey::Other};
+            event = {MenuEventType::Closed, MenuKey::Other, {}};
             return true;
         }
         if (frames.front().empty()) {

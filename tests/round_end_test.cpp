@@ -13,7 +13,7 @@ namespace {
 
 TEST(RoundEnd, ABoardBuiltWithNoRoundSelectedIsNeverWon) {
     State s;
-    place_cannon(s, 350);
+    place_cannon(s, window_size);
     s.lvl.fill(false);
     s.wyj_e = 1;
     FakeHost host;

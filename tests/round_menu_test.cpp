@@ -186,9 +186,9 @@ TEST_F(round_menu, escape_finishes_its_frame_once_the_main_menu_is_over) {
     EXPECT_EQ(s.wyj_e, 1);
 }
 
-constexpr MenuEvent closed{MenuEventType::Closed, MenuKey::Other};
+constexpr MenuEvent closed{MenuEventType::Closed, MenuKey::Other, {}};
 
-MenuEvent key(MenuKey k) { return {MenuEventType::KeyPressed, k}; }
+MenuEvent key(MenuKey k) { return {MenuEventType::KeyPressed, k, {}}; }
 
 // A wheel closed while it turns has no round at the top; the round most recently there stays selected.
 struct CloseCase {

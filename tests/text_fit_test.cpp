@@ -1,7 +1,8 @@
 // The HUD and wheel texts, measured with the game's own font at the game's own settings, stay inside the
-// window at the widest values reached in play, and the bonus text stays clear of the cannon's middle.
-#include <cmath>
+// window at the widest values reached in play, in both languages, and the bonus text stays clear of the
+// cannon's middle.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include "game/hud.hpp"
 #include "ground/geometry.hpp"
 #include "history/records.hpp"
+#include "menus/menu_pointer.hpp"
 #include "window/data_files.hpp"
 #include "window/hud_texts.hpp"
+#include "window/language.hpp"
 #include "window/round_menu_pictures.hpp"
 
 namespace bublarium {
@@ -27,12 +30,14 @@ std::vector<std::string> numbered_strings(const std::string& prefix, int low, in
     return strings;
 }
 
+constexpr Language languages[] = {Language::pl, Language::en};
+
 // Scores up to five digits, each digit repeated, so the widest and the tallest digit shapes both show.
-std::vector<std::string> score_strings() {
+std::vector<std::string> score_strings(Language language) {
     std::vector<std::string> strings;
     for (int digits = 1; digits <= 5; ++digits) {
         for (char digit = '0'; digit <= '9'; ++digit) {
-            strings.push_back("Punkty: \n" + std::string(static_cast<std::size_t>(digits), digit));
+            strings.push_back(text(TextKey::punkty, language) + std::string(static_cast<std::size_t>(digits), digit));
         }
     }
     return strings;
@@ -40,6 +45,8 @@ std::vector<std::string> score_strings() {
 
 class TextFit : public ::testing::Test {
 protected:
+    // The texts are made in the language shown; Polish again after each test.
+    void TearDown() override { choose_language(Language::pl); }
     void SetUp() override {
         ASSERT_TRUE(font.loadFromFile(std::string(BUBLARIUM_PLIKI) + "/" + data_file(DataFile::czcionka).name));
     }
@@ -59,15 +66,34 @@ protected:
 };
 
 TEST_F(TextFit, HudTextsStayInsideTheWindow) {
-    const HudTexts texts(font);
-    expect_inside_window(texts.text, numbered_strings("Boom: ", 0, 12));
-    expect_inside_window(texts.bonusy, numbered_strings("Bonus: ", 0, 99));
-    expect_inside_window(texts.punkty, score_strings());
-    expect_inside_window(texts.pauza, {pauza_text});
-    expect_inside_window(texts.win, {win_text});
-    expect_inside_window(texts.gameover, {gameover_text});
-    expect_inside_window(texts.dalej, {dalej_text});
-    expect_inside_window(texts.nowy_rekord, {nowy_rekord_text});
+    for (const Language language : languages) {
+        choose_language(language);
+        const HudTexts texts(font);
+        expect_inside_window(texts.text, numbered_strings(text(TextKey::boom, language), 0, 12));
+        expect_inside_window(texts.bonusy, numbered_strings(text(TextKey::bonus, language), 0, 99));
+        expect_inside_window(texts.punkty, score_strings(language));
+        expect_inside_window(texts.pauza, {text(TextKey::pauza, language)});
+        expect_inside_window(texts.win, {text(TextKey::wygrana, language)});
+        expect_inside_window(texts.gameover, {text(TextKey::koniec_gry, language)});
+        expect_inside_window(texts.dalej, {text(TextKey::dalej, language)});
+        expect_inside_window(texts.nowy_rekord, {text(TextKey::nowy_rekord, language)});
+    }
+}
+
+// The window shows the texts of the language chosen, from the one table.
+TEST_F(TextFit, HudTextsShowTheChosenLanguage) {
+    for (const Language language : languages) {
+        choose_language(language);
+        const HudTexts texts(font);
+        const std::pair<const sf::Text*, TextKey> messages[] = {{&texts.pauza, TextKey::pauza},
+                                                                {&texts.win, TextKey::wygrana},
+                                                                {&texts.gameover, TextKey::koniec_gry},
+                                                                {&texts.dalej, TextKey::dalej}};
+        for (const auto& [shown, key] : messages) {
+            const std::string expected = text(key, language);
+            EXPECT_EQ(shown->getString(), sf::String::fromUtf8(expected.begin(), expected.end())) << expected;
+        }
+    }
 }
 
 // Over the win text, clear of it.
@@ -87,7 +113,9 @@ TEST_F(TextFit, EachMessageHasItsOwnColour) {
 TEST_F(TextFit, WheelTextStaysInsideTheWindow) {
     sf::Text runda;
     set_up_runda(runda, font);
-    expect_inside_window(runda, numbered_strings("Runda: ", 1, 24));
+    for (const Language language : languages) {
+        expect_inside_window(runda, numbered_strings(text(TextKey::runda, language), 1, 24));
+    }
 }
 
 // The widest record a round can hold, under the wheel's text and above the circle at its top.
@@ -95,10 +123,14 @@ TEST_F(TextFit, RecordLineFitsBetweenTheWheelTextAndItsTopCircle) {
     sf::Text runda;
     set_up_runda(runda, font);
     runda.setString("Runda: 24");
-    // The top circle's centre lies 65·√2 above the wheel's centre (its origin is 75, 75 from its corner
-    // of a circle of radius 10).
-    const float top_circle_top = window_size / 2.0f - 65 * std::sqrt(2.0f) - 10;
-    for (const Record record : {Record{99999, 348}, Record{88888, 1}, Record{10, 22}}) {
+    const float top_circle_top = circle_centre(top_rotation).y - wheel_circle_radius;
+    const std::pair<Record, Language> widest[] = {{{99999, 348}, Language::pl},
+                                                  {{88888, 1}, Language::pl},
+                                                  {{10, 22}, Language::pl},
+                                                  {{99999, 348}, Language::en},
+                                                  {{88888, 1}, Language::en}};
+    for (const auto& [record, language] : widest) {
+        choose_language(language);
         sf::Text rekord;
         set_up_rekord(rekord, font, record);
         const sf::FloatRect box = rekord.getGlobalBounds();

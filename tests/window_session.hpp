@@ -42,7 +42,7 @@ public:
     // menus are set up by the test in `s`.
     explicit WindowSession(const std::string& records = "")
         : history(records_file(records), replay_folder()), host(window, history) {
-        place_cannon(s, 350);
+        place_cannon(s, window_size);
     }
 
     std::string records_path() const { return (folder.path() / "rekordy.txt").string(); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ground/ball_shape.hpp"
+#include "ground/texts.hpp"
 
 namespace bublarium {
 
@@ -128,13 +129,27 @@ constexpr DataFile picture_file(Picture picture) {
     return DataFile::count;
 }
 
+// The pictures with words on them come in each language: the English ones in the folder en/ of pliki/.
+constexpr bool lettered(DataFile file) {
+    return file == DataFile::info || (file >= DataFile::tlomenu1 && file <= DataFile::tlomenu5);
+}
+inline constexpr const char* english_folder = "en";
+
+// The file's name within pliki/, for the language of its words.
+inline std::string data_name(DataFile file, Language language = Language::pl) {
+    const std::string name = data_file(file).name;
+    return lettered(file) && language == Language::en ? std::string(english_folder) + "/" + name : name;
+}
+
 // Where the game loads the file from, relative to its working directory.
-inline std::string data_path(DataFile file) { return std::string("pliki/") + data_file(file).name; }
+inline std::string data_path(DataFile file, Language language = Language::pl) {
+    return "pliki/" + data_name(file, language);
+}
 
 // Loads an SFML font or picture from its file; SFML reports a failed load on stderr.
 template <typename Resource>
-void load(Resource& resource, DataFile file) {
-    resource.loadFromFile(data_path(file));
+void load(Resource& resource, DataFile file, Language language = Language::pl) {
+    resource.loadFromFile(data_path(file, language));
 }
 
 }  // namespace bublarium

@@ -5,6 +5,7 @@
 #include "game/hud.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
+#include "window/language.hpp"
 
 namespace bublarium {
 namespace {
@@ -27,6 +28,8 @@ constexpr unsigned int dalej_size = 18;
 // A new record is said centred across the window, above the win text.
 constexpr float nowy_rekord_y = 105;
 constexpr unsigned int nowy_rekord_size = 22;
+
+sf::String utf8(const std::string& text) { return sf::String::fromUtf8(text.begin(), text.end()); }
 
 void centre_across(sf::Text& text) {
     const sf::FloatRect box = text.getLocalBounds();
@@ -58,27 +61,26 @@ HudTexts::HudTexts(const sf::Font& font) {
     set_up(dalej, font, sf::Color::White, sf::Text::Regular, window_size / 2.0f, dalej_y, dalej_size, message_outline);
     set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, window_size / 2.0f, nowy_rekord_y, nowy_rekord_size,
            message_outline);
-    gameover.setString(gameover_text);
-    win.setString(win_text);
-    pauza.setString(pauza_text);
-    const std::string dalej_utf8 = dalej_text;
-    dalej.setString(sf::String::fromUtf8(dalej_utf8.begin(), dalej_utf8.end()));
+    gameover.setString(utf8(shown_text(TextKey::koniec_gry)));
+    win.setString(utf8(shown_text(TextKey::wygrana)));
+    pauza.setString(utf8(shown_text(TextKey::pauza)));
+    dalej.setString(utf8(shown_text(TextKey::dalej)));
     centre_across(dalej);
-    nowy_rekord.setString(nowy_rekord_text);
+    nowy_rekord.setString(utf8(shown_text(TextKey::nowy_rekord)));
     centre_across(nowy_rekord);
 }
 
 void refresh_hud_texts(HudTexts& texts, const State& s) {
     if (texts.shown_score != s.hud_score) {
-        texts.punkty.setString(punkty_text(s));
+        texts.punkty.setString(punkty_text(s, shown_language()));
         texts.shown_score = s.hud_score;
     }
     if (texts.shown_bonus != s.hud_bonus) {
-        texts.bonusy.setString(bonusy_text(s));
+        texts.bonusy.setString(bonusy_text(s, shown_language()));
         texts.shown_bonus = s.hud_bonus;
     }
     if (texts.shown_kul_do_opadania != s.hud_kul_do_opadania) {
-        texts.text.setString(boom_text(s));
+        texts.text.setString(boom_text(s, shown_language()));
         texts.shown_kul_do_opadania = s.hud_kul_do_opadania;
     }
 }

@@ -1,5 +1,6 @@
 // bublarium: reads the progress, shows the title menu, opens the game window and runs the frame loop;
 // with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
+// --lang en shows the game in English.
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include "menus/progress_file.hpp"
 #include "window/display_check.hpp"
 #include "window/game_window.hpp"
+#include "window/language.hpp"
 #include "window/menu_windows.hpp"
 #include "window/replay_playback.hpp"
 #include "window/sound_player.hpp"
@@ -30,6 +32,8 @@ namespace {
 
 // The main menu can end the process inside a frame; the round being recorded is kept even then.
 bublarium::RoundHistory* history_at_exit = nullptr;
+
+const char* const usage = "usage: bublarium [--help] [--mute] [--lang pl|en] [--rounds FILE] [--replay FILE]";
 
 // The pack of --rounds; false, with every error on standard error, when it does not check.
 bool read_pack(const std::string& path, bublarium::PackReading& reading) {
@@ -55,6 +59,18 @@ int main(int argc, char** argv) {
             const std::string option = argv[i];
             if (option == "--mute") {
                 mute = true;
+            } else if (option == "--lang") {
+                Language language = Language::pl;
+                if (i + 1 == argc || !language_named(argv[i + 1], language)) {
+                    const std::string given = i + 1 == argc ? "nothing" : "'" + std::string(argv[i + 1]) + "'";
+                    std::cerr << "bublarium: --lang needs pl or en, not " << given << '\n';
+                    return 2;
+                }
+                ++i;
+                choose_language(language);
+            } else if (option == "--help") {
+                std::cout << usage << '\n';
+                return 0;
             } else if (option == "--replay" || option == "--rounds") {
                 if (i + 1 == argc) throw ReplayError(option + " needs a file");
                 if (option == "--replay") {
@@ -63,8 +79,7 @@ int main(int argc, char** argv) {
                     pack_path = argv[++i];
                 }
             } else {
-                std::cerr << "bublarium: unknown option '" << option
-                          << "'; the options are --mute, --rounds FILE and --replay FILE\n";
+                std::cerr << "bublarium: unknown option '" << option << "'; " << usage << '\n';
                 return 2;
             }
         }

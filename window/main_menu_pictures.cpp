@@ -3,14 +3,15 @@
 #include <cstddef>
 
 #include "window/data_files.hpp"
+#include "window/language.hpp"
 
 namespace bublarium {
 
 MainMenuPictures::MainMenuPictures() {
     load(tl0, DataFile::tlomenu);
-    load(inf, DataFile::info);
+    load(inf, DataFile::info, shown_language());
     for (std::size_t i = 0; i < tl.size(); ++i) {
-        load(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1));
+        load(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1), shown_language());
     }
     tlo0.setTexture(tl0);
     tlo0.setPosition(0, 0);

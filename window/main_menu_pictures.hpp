@@ -9,7 +9,8 @@ namespace bublarium {
 
 class MainMenuPictures {
 public:
-    // Loads tlomenu, info, tlomenu1 .. tlomenu5 in this order; a failed load leaves its picture empty.
+    // Loads tlomenu, info, tlomenu1 .. tlomenu5 in this order, the lettered ones in the shown language;
+    // a failed load leaves its picture empty.
     MainMenuPictures();
     MainMenuPictures(const MainMenuPictures&) = delete;
     MainMenuPictures& operator=(const MainMenuPictures&) = delete;

@@ -10,12 +10,12 @@
 #include "game/frame.hpp"
 #include "history/replay_run.hpp"
 #include "window/game_window.hpp"
+#include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
 namespace {
 
-const char* const replay_title_prefix = "Powtórka — ";
 constexpr unsigned int frame_rate = 60;
 constexpr unsigned int fast_frame_rate = 4 * frame_rate;
 
@@ -27,7 +27,9 @@ public:
 
     void close_window() override { closed_ = true; }
     bool window_open() const override { return !closed_; }
-    void set_title(const std::string& title) override { ForwardingHost::set_title(replay_title_prefix + title); }
+    void set_title(const std::string& title) override {
+        ForwardingHost::set_title(shown_text(TextKey::replay_title) + title);
+    }
     void main_menu(State& state) override { run_.main_menu(state); }
 
 private:

@@ -1,5 +1,9 @@
-// What the round menu draws besides its small circles: the text `runda`, the background, the big circle.
+// What the round menu draws: the text `runda`, the background, the big circle, the small circles with
+// their round numbers, the record line, and the key hint and the circles' colours under the wheel.
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include <SFML/Graphics.hpp>
 
@@ -24,6 +28,8 @@ public:
     void draw(sf::RenderWindow& okno, const Wheel& wheel);
 
 private:
+    void draw_circle(sf::RenderWindow& okno, const Wheel& wheel, int round);
+
     sf::Font font;
     sf::Text runda;
     sf::Text rekord;
@@ -31,6 +37,9 @@ private:
     sf::Texture tl;
     sf::Sprite tlo;
     sf::CircleShape kolo;
+    std::array<sf::Text, round_count> numbers;
+    // The key names and their meanings, then the circles' colours and theirs, in two centred lines.
+    std::vector<sf::Text> hint;
 };
 
 }  // namespace bublarium

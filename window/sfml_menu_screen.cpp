@@ -1,8 +1,10 @@
 #include "window/sfml_menu_screen.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "ground/geometry.hpp"
+#include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
@@ -21,10 +23,23 @@ MenuKey menu_key(sf::Keyboard::Key key) {
     }
 }
 
-MenuEvent menu_event(const sf::Event& zdarzenie) {
+// The whole pixel of the 350×350 field under a pixel of the window.
+FieldPoint field_point(const sf::RenderWindow& okno, int x, int y) {
+    const sf::Vector2f at = okno.mapPixelToCoords({x, y});
+    return {static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y))};
+}
+
+MenuEvent menu_event(const sf::RenderWindow& okno, const sf::Event& zdarzenie) {
     switch (zdarzenie.type) {
-        case sf::Event::Closed: return {MenuEventType::Closed, MenuKey::Other};
-        case sf::Event::KeyPressed: return {MenuEventType::KeyPressed, menu_key(zdarzenie.key.code)};
+        case sf::Event::Closed: return {MenuEventType::Closed, MenuKey::Other, {}};
+        case sf::Event::KeyPressed: return {MenuEventType::KeyPressed, menu_key(zdarzenie.key.code), {}};
+        case sf::Event::MouseMoved:
+            return {MenuEventType::MouseMoved, MenuKey::Other,
+                    field_point(okno, zdarzenie.mouseMove.x, zdarzenie.mouseMove.y)};
+        case sf::Event::MouseButtonPressed:
+            if (zdarzenie.mouseButton.button != sf::Mouse::Left) return {};
+            return {MenuEventType::Clicked, MenuKey::Other,
+                    field_point(okno, zdarzenie.mouseButton.x, zdarzenie.mouseButton.y)};
         default: return {};
     }
 }
@@ -36,21 +51,22 @@ SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
     main_pictures.emplace();
-    open_window("Menu Glowne           Autor: Zentrovik");
+    open_window(shown_text(TextKey::main_menu_title));
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
     round_pictures.emplace(records);
-    open_window("Menu                         Autor: Zentrovik");
+    open_window(shown_text(TextKey::round_menu_title));
     player.play_tune(Tune::menus);
 }
 
-void SfmlMenuScreen::open_window(const char* title) {
-    okno.create(sf::VideoMode(window_size, window_size, 32), title, sf::Style::Close);
+// The menus take the mouse as well as the keys, so its pointer shows.
+void SfmlMenuScreen::open_window(const std::string& title) {
+    okno.create(sf::VideoMode(window_size, window_size, 32), sf::String::fromUtf8(title.begin(), title.end()),
+                sf::Style::Close);
     okno.setFramerateLimit(60);
-    okno.setMouseCursorVisible(false);
 }
 
 bool SfmlMenuScreen::poll_event(MenuEvent& event) {
@@ -66,7 +82,7 @@ bool SfmlMenuScreen::poll_event(MenuEvent& event) {
         player.switch_key(zdarzenie.key.code);
         key_sound(zdarzenie.key.code);
     }
-    event = menu_event(zdarzenie);
+    event = menu_event(okno, zdarzenie);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <SFML/Graphics.hpp>
 
@@ -33,7 +34,7 @@ public:
     void menus_left();
 
 private:
-    void open_window(const char* title);
+    void open_window(const std::string& title);
     void key_sound(sf::Keyboard::Key key);
 
     SoundPlayer& player;

@@ -8,6 +8,7 @@
 #include "history/round_history.hpp"
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
+#include "window/language.hpp"
 #include "window/menu_windows.hpp"
 #include "window/sound_player.hpp"
 
@@ -48,10 +49,11 @@ void WindowHost::play_pack(const RoundPack& pack, RoundsInPlay rounds) {
     set_title(title_);
 }
 
-// UTF-8, so that a title can say more than the game's own ASCII titles (a pack's name may be Polish).
+// UTF-8, so that a title can say more than the game's own ASCII titles (a pack's name may be Polish). The
+// title kept is the rules' own; the one shown is in the shown language, with the pack's name after it.
 void WindowHost::set_title(const std::string& title) {
     title_ = title;
-    const std::string shown = title + title_end_;
+    const std::string shown = shown_title(title) + title_end_;
     okno_.setTitle(sf::String::fromUtf8(shown.begin(), shown.end()));
 }
 

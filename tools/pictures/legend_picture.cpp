@@ -19,31 +19,28 @@ struct Icon {
 
 struct Row {
     std::vector<Icon> icons;
-    const char* name;
-    const char* first_line;
-    const char* second_line;
+    TextKey name;
+    TextKey first_line;
+    TextKey second_line;
 };
 
 const Colour white = {1, 1, 1, 1};
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> all = {
-        {{{DataFile::lod, white}}, "Lód", " – kula skuta lodem.", "Topnieje, gdy obok wyląduje kula."},
+        {{{DataFile::lod, white}}, TextKey::lod_name, TextKey::lod_first, TextKey::lod_second},
         {{{DataFile::jajo2, white}, {DataFile::jajo1, white}},
-         "Jajo",
-         " – wytrzyma dwie kule.",
-         "Kula obok je nadtłucze, następna rozbija."},
-        {{{DataFile::spanie, {1, 0, 0, 1}}},
-         "Śpiąca",
-         " – drzemie w swoim kolorze.",
-         "Budzi ją kula tego samego koloru."},
-        {{{DataFile::uniwersal, white}}, "Uniwersalna", " – tęczowa.", "Przyjmuje kolor kuli, która obok wyląduje."},
-        {{{DataFile::target, {0, 1, 0, 1}}}, "Cel", " – zbita lub strącona daje", "+3 strzały z pełnym torem lotu."},
+         TextKey::jajo_name,
+         TextKey::jajo_first,
+         TextKey::jajo_second},
+        {{{DataFile::spanie, {1, 0, 0, 1}}}, TextKey::spanie_name, TextKey::spanie_first, TextKey::spanie_second},
+        {{{DataFile::uniwersal, white}}, TextKey::uniwersal_name, TextKey::uniwersal_first, TextKey::uniwersal_second},
+        {{{DataFile::target, {0, 1, 0, 1}}}, TextKey::target_name, TextKey::target_first, TextKey::target_second},
         {{{DataFile::przenikanie, {0, 1, 1, 1}}},
-         "Przenikanie",
-         " – następny strzał",
-         "przelatuje przez kule i je strąca."},
-        {{{DataFile::pytanie, {1, 1, 0, 1}}}, "Pytajnik", " – następny strzał przyjmie", "kolor kuli, w którą trafi."},
+         TextKey::przenikanie_name,
+         TextKey::przenikanie_first,
+         TextKey::przenikanie_second},
+        {{{DataFile::pytanie, {1, 1, 0, 1}}}, TextKey::pytanie_name, TextKey::pytanie_first, TextKey::pytanie_second},
     };
     return all;
 }
@@ -56,7 +53,7 @@ const Canvas& find(const PictureSet& balls, DataFile file) {
 
 }  // namespace
 
-PictureFile legend_picture(const TextRaster& font, const PictureSet& balls) {
+PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Language language) {
     Canvas canvas = menu_backdrop();
     canvas.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
     canvas.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
@@ -66,14 +63,14 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls) {
     title.fill = linear({0, 10}, {0, 28}, {{0.0f, rgb(255, 245, 190)}, {1.0f, rgb(245, 160, 30)}});
     title.halo = rgb(10, 15, 45);
     title.halo_width = 1.5f;
-    write(canvas, font, "Legenda", title, 175, 28, Align::centre);
+    write(canvas, font, text(TextKey::legend_title, language), title, 175, 28, Align::centre);
 
     Lettering name;
     name.size = 13;
     name.fill = solid(rgb(255, 215, 90));
-    Lettering text;
-    text.size = 11;
-    text.fill = solid(rgb(225, 235, 250));
+    Lettering words;
+    words.size = 11;
+    words.fill = solid(rgb(225, 235, 250));
 
     float top = 38;
     for (const Row& row : rows()) {
@@ -83,25 +80,36 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls) {
             x += 21.0f;
         }
         const float left = 52;
-        const int name_width = write(canvas, font, row.name, name, left, top + 12.0f);
-        write(canvas, font, row.first_line, text, left + static_cast<float>(name_width), top + 12.0f);
-        write(canvas, font, row.second_line, text, left, top + 26.0f);
+        const int name_width = write(canvas, font, text(row.name, language), name, left, top + 12.0f);
+        write(canvas, font, text(row.first_line, language), words, left + static_cast<float>(name_width), top + 12.0f);
+        write(canvas, font, text(row.second_line, language), words, left, top + 26.0f);
         top += 33;
     }
 
     canvas.paint(box({175, top + 2}, {150, 0.5f}, 0), solid(rgb(130, 180, 240)), 0.5f);
     const Paint key = name.fill;
     write_centred(canvas, font,
-                  {{"Mysz", key}, {" – celowanie    ", text.fill}, {"Klik", key}, {" – strzał", text.fill}}, text, 175,
-                  top + 19);
-    write_centred(canvas, font, {{"P", key}, {" – pauza    ", text.fill}, {"Esc", key}, {" – menu", text.fill}}, text,
-                  175, top + 34);
-    write_centred(canvas, font, {{"M", key}, {" – efekty    ", text.fill}, {"N", key}, {" – muzyka", text.fill}}, text,
-                  175, top + 49);
+                  {{text(TextKey::key_mouse, language), key},
+                   {text(TextKey::aiming, language), words.fill},
+                   {text(TextKey::key_click, language), key},
+                   {text(TextKey::shot, language), words.fill}},
+                  words, 175, top + 19);
+    write_centred(canvas, font,
+                  {{"P", key},
+                   {text(TextKey::pause, language), words.fill},
+                   {"Esc", key},
+                   {text(TextKey::to_menu, language), words.fill}},
+                  words, 175, top + 34);
+    write_centred(canvas, font,
+                  {{"M", key},
+                   {text(TextKey::effects, language), words.fill},
+                   {"N", key},
+                   {text(TextKey::music, language), words.fill}},
+                  words, 175, top + 49);
 
     Lettering back = name;
     back.size = 12;
-    write(canvas, font, "Esc – powrót", back, 175, 338, Align::centre);
+    write(canvas, font, text(TextKey::legend_back, language), back, 175, 338, Align::centre);
     return {DataFile::info, canvas};
 }
 

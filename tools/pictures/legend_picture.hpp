@@ -6,7 +6,8 @@
 
 namespace bublarium::pictures {
 
-// Takes the ball pictures already drawn, so the legend shows them as the game does.
-PictureFile legend_picture(const TextRaster& font, const PictureSet& balls);
+// Takes the ball pictures already drawn, so the legend shows them as the game does; lettered in the language
+// given.
+PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Language language);
 
 }  // namespace bublarium::pictures

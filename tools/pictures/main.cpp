@@ -1,6 +1,7 @@
 // bublarium-pictures OUTPUT_FOLDER FONT_FILE [ICON_FOLDER]
 // Writes every file of the game's file table into OUTPUT_FOLDER: draws the pictures, with the font
-// for their lettering, and copies the font itself. With ICON_FOLDER, also the desktop icon at every
+// for their lettering, and copies the font itself. The lettered pictures are drawn once more in English,
+// into the folder en/ of OUTPUT_FOLDER. With ICON_FOLDER, also the desktop icon at every
 // size, in the folders of an icon theme.
 #include <exception>
 #include <filesystem>
@@ -26,14 +27,14 @@ void append(PictureSet& to, PictureSet more) {
     for (PictureFile& p : more) to.push_back(std::move(p));
 }
 
-void save(const PictureFile& picture, const std::filesystem::path& folder) {
+void save(const PictureFile& picture, const std::filesystem::path& folder, Language language = Language::pl) {
     const DataFileEntry& entry = data_file(picture.file);
     if (picture.canvas.width() != entry.width || picture.canvas.height() != entry.height) {
         throw std::runtime_error(std::string(entry.name) + " is drawn " + std::to_string(picture.canvas.width()) + "x" +
                                  std::to_string(picture.canvas.height()) + ", the game expects " +
                                  std::to_string(entry.width) + "x" + std::to_string(entry.height));
     }
-    const std::filesystem::path path = folder / entry.name;
+    const std::filesystem::path path = folder / data_name(picture.file, language);
     const bool bmp = path.extension() == ".bmp";
     if (!picture.canvas.image(bmp).saveToFile(path.string())) {
         throw std::runtime_error("cannot write " + path.string());
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     using namespace bublarium::pictures;
     using bublarium::data_file;
     using bublarium::DataFile;
+    using bublarium::english_folder;
+    using bublarium::Language;
+    using bublarium::lettered;
     try {
         const std::filesystem::path font_file = argv[2];
         const TextRaster font(font_file.string());
@@ -69,10 +73,17 @@ int main(int argc, char** argv) {
         append(pictures, special_pictures(font));
         append(pictures, scene_pictures());
         append(pictures, marker_pictures());
-        append(pictures, menu_pictures(font));
-        pictures.push_back(legend_picture(font, pictures));
+        const PictureSet balls = pictures;
+        append(pictures, menu_pictures(font, Language::pl));
+        pictures.push_back(legend_picture(font, balls, Language::pl));
         for (const PictureFile& picture : pictures) {
             save(picture, folder);
+        }
+        std::filesystem::create_directories(folder / english_folder);
+        PictureSet english = menu_pictures(font, Language::en);
+        english.push_back(legend_picture(font, balls, Language::en));
+        for (const PictureFile& picture : english) {
+            if (lettered(picture.file)) save(picture, folder, Language::en);
         }
         std::filesystem::copy_file(font_file, folder / data_file(DataFile::czcionka).name,
                                    std::filesystem::copy_options::overwrite_existing);

@@ -3,6 +3,7 @@
 #include "ball_painter.hpp"
 #include "lettering.hpp"
 #include "menu_backdrop.hpp"
+#include "menus/menu_pointer.hpp"
 
 namespace bublarium::pictures {
 
@@ -11,7 +12,8 @@ namespace {
 // The menu pictures are drawn below the title, from this height of the title screen down.
 constexpr int menu_top = 55;
 
-const char* const entries[] = {"Graj / Wróć do gry", "Wybierz rundę", "Zresetuj postępy", "Legenda", "Zapisz i wyjdź"};
+constexpr TextKey entries[] = {TextKey::entry_play, TextKey::entry_rounds, TextKey::entry_reset, TextKey::entry_legend,
+                               TextKey::entry_quit};
 
 Canvas title_screen(const Canvas& backdrop, const TextRaster& font) {
     Canvas canvas = backdrop;
@@ -27,9 +29,11 @@ Canvas title_screen(const Canvas& backdrop, const TextRaster& font) {
     return canvas;
 }
 
-void entry(Canvas& canvas, const TextRaster& font, int index, bool highlighted) {
-    const Vec centre = {175.0f, 32.0f + 44.0f * static_cast<float>(index)};
-    const Field pill = box(centre, {115, 17}, 17);
+// Where the menu takes the mouse to point at an entry, so the entries are drawn there.
+void entry(Canvas& canvas, const TextRaster& font, Language language, int index, bool highlighted) {
+    const Vec centre = {static_cast<float>(entry_centre_x),
+                        static_cast<float>(first_entry_centre_y - menu_top + entry_spacing * index)};
+    const Field pill = box(centre, {entry_half_width, entry_half_height}, entry_half_height);
     Lettering label;
     label.size = 16;
     if (highlighted) {
@@ -54,12 +58,12 @@ void entry(Canvas& canvas, const TextRaster& font, int index, bool highlighted) 
         label.shadow = rgb(0, 0, 20, 0.6f);
         label.shadow_offset = {1, 1};
     }
-    write(canvas, font, entries[index], label, centre.x, centre.y + 6.0f, Align::centre);
+    write(canvas, font, text(entries[index], language), label, centre.x, centre.y + 6.0f, Align::centre);
 }
 
-Canvas menu_page(const Canvas& backdrop, const TextRaster& font, int highlighted) {
+Canvas menu_page(const Canvas& backdrop, const TextRaster& font, Language language, int highlighted) {
     Canvas canvas = backdrop.cropped(0, menu_top, 350, 350 - menu_top);
-    for (int i = 0; i < 5; ++i) entry(canvas, font, i, i == highlighted);
+    for (int i = 0; i < 5; ++i) entry(canvas, font, language, i, i == highlighted);
     Lettering hint;
     hint.size = 11;
     hint.halo = rgb(5, 20, 50, 0.85f);
@@ -68,21 +72,22 @@ Canvas menu_page(const Canvas& backdrop, const TextRaster& font, int highlighted
     const Paint words = solid(rgb(210, 228, 255));
     write_centred(canvas, font,
                   {{"↑ ↓", key},
-                   {" wybór    ", words},
+                   {text(TextKey::menu_move, language), words},
                    {"Enter", key},
-                   {" zatwierdź    ", words},
+                   {text(TextKey::menu_choose, language), words},
                    {"Esc", key},
-                   {" wyjście", words}},
+                   {text(TextKey::menu_leave, language), words}},
                   hint, 175, 243);
     return canvas;
 }
 
 }  // namespace
 
-PictureSet menu_pictures(const TextRaster& font) {
+PictureSet menu_pictures(const TextRaster& font, Language language) {
     const Canvas backdrop = menu_backdrop();
     PictureSet set{{DataFile::tlomenu, title_screen(backdrop, font)}};
-    for (int i = 0; i < 5; ++i) set.push_back({numbered(DataFile::tlomenu1, i + 1), menu_page(backdrop, font, i)});
+    for (int i = 0; i < 5; ++i)
+        set.push_back({numbered(DataFile::tlomenu1, i + 1), menu_page(backdrop, font, language, i)});
     return set;
 }
 

@@ -1,4 +1,5 @@
-// The title screen tlomenu and the five menu pictures tlomenu1..5, one per highlighted entry.
+// The title screen tlomenu and the five menu pictures tlomenu1..5, one per highlighted entry, lettered in
+// the language given.
 #pragma once
 
 #include "picture_set.hpp"
@@ -6,6 +7,6 @@
 
 namespace bublarium::pictures {
 
-PictureSet menu_pictures(const TextRaster& font);
+PictureSet menu_pictures(const TextRaster& font, Language language);
 
 }  // namespace bublarium::pictures

@@ -1,0 +1,78 @@
+#include "menus/menu_pointer.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "ground/state.hpp"
+#include "menus/main_menu.hpp"
+
+namespace bublarium {
+namespace {
+
+constexpr float pi = 3.14159265f;
+// The shake swings one way, then the other, every few frames.
+constexpr int swing_frames = 3;
+
+}  // namespace
+
+int entry_at(FieldPoint point) {
+    if (std::abs(point.x - entry_centre_x) > entry_half_width) {
+        return 0;
+    }
+    for (int entry = 1; entry <= entry_count; ++entry) {
+        const int centre_y = first_entry_centre_y + (entry - 1) * entry_spacing;
+        if (std::abs(point.y - centre_y) <= entry_half_height) {
+            return entry;
+        }
+    }
+    return 0;
+}
+
+FieldSpot circle_centre(float rotation) {
+    const float from_top = (rotation - top_rotation) * pi / 180;
+    return {wheel_centre + wheel_ring_radius * std::sin(from_top),
+            wheel_centre - wheel_ring_radius * std::cos(from_top)};
+}
+
+int circle_at(const Wheel& wheel, FieldPoint point) {
+    for (int n = 1; n <= round_count; ++n) {
+        const FieldSpot centre = circle_centre(wheel.circles[n - 1].rotation);
+        const float dx = static_cast<float>(point.x) + 0.5f - centre.x;
+        const float dy = static_cast<float>(point.y) + 0.5f - centre.y;
+        if (dx * dx + dy * dy <= wheel_circle_radius * wheel_circle_radius) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// Round n stands at the top on every step congruent to menu_start - n; the nearest such step to the
+// wheel's present target is taken, so a click never sends the wheel more than half a turn.
+int rotation_to(const State& s, int round) {
+    const int half_turn = round_count / 2;
+    int steps = (s.menu_start - round - s.menu_rotacja) % round_count;
+    if (steps > half_turn) steps -= round_count;
+    if (steps <= -half_turn) steps += round_count;
+    return s.menu_rotacja + steps;
+}
+
+void shake(Wheel& wheel, int round) {
+    wheel.shaking = round;
+    wheel.shake_left = shake_frames;
+}
+
+void shake_step(Wheel& wheel) {
+    if (wheel.shake_left > 0) {
+        --wheel.shake_left;
+    }
+}
+
+float shake_offset(const Wheel& wheel, int round) {
+    if (round != wheel.shaking || wheel.shake_left == 0) {
+        return 0;
+    }
+    const float side = (wheel.shake_left / swing_frames) % 2 == 0 ? 1.0f : -1.0f;
+    return side * shake_degrees * static_cast<float>(wheel.shake_left) / shake_frames;
+}
+
+}  // namespace bublarium
