@@ -10,6 +10,7 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_pointer.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
