@@ -1,13 +1,20 @@
-// bublarium-frame-timing: the real game window (350x350, no frame limit) on the full board at
-// k = 498, with a shot landing every 20 frames; times each whole frame (logic, drawing, display,
-// its sounds) and prints the worst, the 99th percentile and the mean. Run it in a folder that holds pliki/.
+// bublarium-frame-timing [SCALE]: the real game window (no frame limit) on the full board at k = 498,
+// with a shot landing every 20 frames; times each whole frame (logic, drawing, display, its sounds)
+// and prints the worst, the 99th percentile and the mean, with the load average. The window opens at
+// SCALE (350·SCALE pixels square), or else at the scale the desktop gives the game. Run it in a
+// folder that holds pliki/.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/boards.hpp"
 #include "game/frame.hpp"
+#include "window/field_window.hpp"
 #include "window/game_window.hpp"
 #include "window/sound_player.hpp"
 
@@ -20,10 +27,28 @@ constexpr int warm_up_frames = landing_every;
 
 double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Other work on the machine slows every frame: the figures go with the load they were measured under.
+std::string load_average() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return file ? one + " " + five + " " + fifteen : "unknown";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using namespace bublarium;
+
+    std::optional<int> scale;
+    if (argc == 2) {
+        scale = std::atoi(argv[1]);
+    }
+    if (argc > 2 || (scale && *scale < 1)) {
+        std::fprintf(stderr, "usage: bublarium-frame-timing [SCALE]\n");
+        return 2;
+    }
+    choose_window_scale(scale);
 
     const State& prepared = bench::full_board();
     State s = prepared;
@@ -54,6 +79,9 @@ int main() {
     }
     std::sort(times.begin(), times.end());
     const std::size_t p99 = (times.size() * 99 + 99) / 100 - 1;
+    const sf::Vector2u size = okno.okno().getSize();
+    std::printf("window:       %ux%u, scale %d\n", size.x, size.y, window_scale());
+    std::printf("load average: %s\n", load_average().c_str());
     std::printf("frames timed: %zu (a shot lands every %d frames, k = 498)\n", times.size(), landing_every);
     std::printf("worst frame:  %.3f ms\n", times.back());
     std::printf("99th pct:     %.3f ms\n", times[p99]);

@@ -30,9 +30,11 @@ std::string fault(const DataFileEntry& entry, const std::string& path) {
                 return path + " is not a picture";
             }
             const sf::Vector2u size = picture.getSize();
-            if (static_cast<int>(size.x) != entry.width || static_cast<int>(size.y) != entry.height) {
+            const int width = entry.width * picture_scale;
+            const int height = entry.height * picture_scale;
+            if (static_cast<int>(size.x) != width || static_cast<int>(size.y) != height) {
                 return path + " is " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", expected " +
-                       std::to_string(entry.width) + "x" + std::to_string(entry.height);
+                       std::to_string(width) + "x" + std::to_string(height);
             }
             return "";
         }

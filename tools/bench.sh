@@ -48,5 +48,8 @@ fi
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (package xvfb)." >&2; exit 1; }
 mkdir "$work/run"
 cp -r build/pliki "$work/run/pliki"
-load
-(cd "$work/run" && xvfb-run -a -s "-screen 0 800x800x24" "$timing")
+# A 1920x1080 screen, on which the window of every scale measured fits.
+for scale in 1 2 3; do
+    echo "-- scale $scale"
+    (cd "$work/run" && xvfb-run -a -s "-screen 0 1920x1080x24" "$timing" "$scale")
+done

@@ -3,29 +3,36 @@
 #include <cstddef>
 
 #include "window/data_files.hpp"
+#include "window/picture_loading.hpp"
 
 namespace bublarium {
 
-Assets::Assets() {
+Assets::Assets(int drawing_scale) {
     load(font, DataFile::czcionka);
-    load(tl, DataFile::tlo);
-    load(bl, DataFile::belka);
-    load(bl2, DataFile::belka2);
-    load(bl3, DataFile::belka3);
+    load_pictures(drawing_scale);
+}
+
+void Assets::load_pictures(int drawing_scale) {
+    drawn_at = drawing_scale;
+    scale = picture_scale_for(drawing_scale);
+    load_picture(tl, DataFile::tlo, drawn_at);
+    load_picture(bl, DataFile::belka, drawn_at);
+    load_picture(bl2, DataFile::belka2, drawn_at);
+    load_picture(bl3, DataFile::belka3, drawn_at);
     for (std::size_t n = 0; n < t.size(); ++n) {
-        load(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1));
+        load_picture(t[n], numbered(DataFile::kula1, static_cast<int>(n) + 1), drawn_at);
     }
-    load(c1, DataFile::zderzenie);
-    load(s1, DataFile::uniwersal);
-    load(s2, DataFile::target);
-    load(s3, DataFile::przenikanie);
-    load(s4, DataFile::pytanie);
-    load(s11, DataFile::lod);
-    load(s12, DataFile::jajo1);
-    load(s13, DataFile::jajo2);
-    load(s14, DataFile::spanie);
-    load(a1, DataFile::armata);
-    load(tr, DataFile::trojkat);
+    load_picture(c1, DataFile::zderzenie, drawn_at);
+    load_picture(s1, DataFile::uniwersal, drawn_at);
+    load_picture(s2, DataFile::target, drawn_at);
+    load_picture(s3, DataFile::przenikanie, drawn_at);
+    load_picture(s4, DataFile::pytanie, drawn_at);
+    load_picture(s11, DataFile::lod, drawn_at);
+    load_picture(s12, DataFile::jajo1, drawn_at);
+    load_picture(s13, DataFile::jajo2, drawn_at);
+    load_picture(s14, DataFile::spanie, drawn_at);
+    load_picture(a1, DataFile::armata, drawn_at);
+    load_picture(tr, DataFile::trojkat, drawn_at);
 }
 
 const sf::Texture* ball_texture(const Assets& assets, Picture picture) {

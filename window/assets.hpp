@@ -11,12 +11,17 @@
 namespace bublarium {
 
 struct Assets {
-    // Loads the font, then the pictures. Failed loads are not acted on: SFML reports them on stderr
-    // and the game runs with empty pictures.
-    Assets();
+    // Loads the font, then the pictures for a window of `drawing_scale` (see load_picture). Failed
+    // loads are not acted on: SFML reports them on stderr and the game runs with empty pictures.
+    explicit Assets(int drawing_scale);
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;
 
+    // The pictures again, for a window of another scale; the textures stay where they are.
+    void load_pictures(int drawing_scale);
+
+    int drawn_at = 0;  // the scale of the window the pictures are loaded for
+    int scale = 0;     // pixels per field pixel of the pictures
     sf::Font font;
     sf::Texture tl, bl, bl2, bl3;
     std::array<sf::Texture, 7> t;  // kula1 .. kula7, by colour code

@@ -53,6 +53,8 @@ BallAtlas::BallAtlas(const Assets& assets) {
                                 static_cast<int>(texture->getSize().y));
     }
     texture_.loadFromImage(image);
+    // Smoothed as the pictures are: only for windows larger than them.
+    texture_.setSmooth(assets.t[0].isSmooth());
 }
 
 }  // namespace bublarium

@@ -31,6 +31,8 @@ void BallPainter::add(sf::RenderTarget& okno, const BallShape& shape) {
 
 void BallPainter::flush(sf::RenderTarget& okno) { batch_.flush(okno, atlas_.texture()); }
 
+void BallPainter::follow_pictures() { atlas_ = BallAtlas(assets_); }
+
 // The outline, rare and only on the shot, keeps SFML's own outline drawing.
 void BallPainter::draw_outlined(sf::RenderTarget& okno, const BallShape& shape) {
     kolo_.setRadius(shape.radius);

@@ -28,6 +28,8 @@ public:
     // Queues a ball over the ones queued before; flush draws the queue in one call.
     void add(sf::RenderTarget& okno, const BallShape& shape);
     void flush(sf::RenderTarget& okno);
+    // The atlas again, after the pictures were loaded at another scale.
+    void follow_pictures();
 
 private:
     void draw_outlined(sf::RenderTarget& okno, const BallShape& shape);

@@ -48,11 +48,16 @@ enum class DataFile {
 
 enum class FileKind { font, picture };
 
+// Pictures hold this many pixels per field pixel each way: sharp in a window of this scale (full screen
+// on a 1920x1080 desktop), smoothed down for smaller ones. Larger would make the backgrounds many
+// megabytes each for the few larger screens.
+constexpr int picture_scale = 3;
+
 struct DataFileEntry {
     DataFile file;
     const char* name;
     FileKind kind;
-    // The size the game's drawing expects of a picture.
+    // The size a picture covers in the field, in field pixels; its file is picture_scale times as large.
     int width;
     int height;
 };

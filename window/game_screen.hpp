@@ -17,7 +17,8 @@ struct BallShape;
 
 class GameScreen {
 public:
-    // Places the cannon of `s` for the surface's width, loads the files and makes the drawables.
+    // Places the cannon of `s` for the field's width, loads the files and makes the drawables. The
+    // surface's view shows the field in its own 350x350 coordinates, whatever the surface's size.
     GameScreen(sf::RenderTarget& surface, State& s);
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -28,6 +29,8 @@ public:
     // Draws the balls queued since the scene, then the scene's messages over them; the surface is
     // shown by its owner.
     void flush_balls();
+    // Loads the pictures again when the surface now shows the field at another scale, as after F11.
+    void follow_scale();
 
 private:
     sf::RenderTarget& surface_;

@@ -1,23 +1,25 @@
 #include "window/game_window.hpp"
 
-#include "ground/geometry.hpp"
-
 namespace bublarium {
 
 namespace {
 
 const char* const first_title = "bublarium";
+constexpr unsigned int play_frame_rate = 60;
+
+WindowLook look_of(WindowUse use) { return use == WindowUse::play ? WindowLook{play_frame_rate, false} : WindowLook{}; }
+
+// The window opens before the screen loads its pictures into it.
+sf::RenderWindow& opened(sf::RenderWindow& okno, const WindowLook& look) {
+    open_field_window(okno, first_title, look);
+    return okno;
+}
 
 }  // namespace
 
 GameWindow::GameWindow(State& s, WindowUse use, SoundPlayer& sounds, const RoundHistory* history)
-    : okno_(sf::VideoMode(window_size, window_size, 32), first_title, sf::Style::Close),
-      screen_(okno_, s),
-      host_(okno_, screen_, sounds, first_title, history) {
-    if (use == WindowUse::play) {
-        okno_.setFramerateLimit(60);
-        okno_.setMouseCursorVisible(false);
-    }
-}
+    : look_(look_of(use)),
+      screen_(opened(okno_, look_), s),
+      host_(okno_, screen_, sounds, first_title, look_, history) {}
 
 }  // namespace bublarium

@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "window/field_window.hpp"
 #include "window/game_screen.hpp"
 #include "window/window_host.hpp"
 
@@ -14,7 +15,7 @@ class SoundPlayer;
 class RoundHistory;
 
 // The player's window shows sixty frames a second and hides the mouse pointer; the frame timing
-// measures its frames in the window as SFML opens it.
+// measures its frames in the window as SFML opens it. Both open at the scale chosen at start.
 enum class WindowUse { play, frame_timing };
 
 class GameWindow {
@@ -27,8 +28,11 @@ public:
     bool open() const { return okno_.isOpen(); }
     WindowHost& host() { return host_; }
     sf::RenderWindow& okno() { return okno_; }
+    GameScreen& screen() { return screen_; }
+    const WindowLook& look() const { return look_; }
 
 private:
+    WindowLook look_;
     sf::RenderWindow okno_;
     GameScreen screen_;
     WindowHost host_;

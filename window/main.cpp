@@ -22,6 +22,7 @@
 #include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
 #include "window/display_check.hpp"
+#include "window/field_window.hpp"
 #include "window/game_window.hpp"
 #include "window/language.hpp"
 #include "window/menu_windows.hpp"
@@ -33,7 +34,23 @@ namespace {
 // The main menu can end the process inside a frame; the round being recorded is kept even then.
 bublarium::RoundHistory* history_at_exit = nullptr;
 
-const char* const usage = "usage: bublarium [--help] [--mute] [--lang pl|en] [--rounds FILE] [--replay FILE]";
+const char* const usage =
+    "usage: bublarium [--help] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
+
+// A window of 350·N pixels beyond this would not fit any screen made today.
+constexpr int largest_forced_scale = 12;
+
+// The number of --scale, or nothing when it is no whole number from 1 to the largest.
+std::optional<int> read_scale(const std::string& text) {
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int scale = std::stoi(text);
+    if (scale < 1 || scale > largest_forced_scale) {
+        return std::nullopt;
+    }
+    return scale;
+}
 
 // The pack of --rounds; false, with every error on standard error, when it does not check.
 bool read_pack(const std::string& path, bublarium::PackReading& reading) {
@@ -52,6 +69,7 @@ int main(int argc, char** argv) {
     // --mute starts without effects and music, leaving the saved switches as they are.
     bool mute = false;
     std::optional<Replay> replay;
+    std::optional<int> scale;
     std::optional<std::string> pack_path;
     RoundPack pack;
     try {
@@ -77,6 +95,12 @@ int main(int argc, char** argv) {
                     replay = read_replay(argv[++i]);
                 } else {
                     pack_path = argv[++i];
+                }
+            } else if (option == "--scale") {
+                scale = read_scale(i + 1 < argc ? argv[++i] : "");
+                if (!scale) {
+                    std::cerr << "bublarium: --scale needs a whole number from 1 to " << largest_forced_scale << '\n';
+                    return 2;
                 }
             } else {
                 std::cerr << "bublarium: unknown option '" << option << "'; " << usage << '\n';
@@ -117,6 +141,7 @@ int main(int argc, char** argv) {
         std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
         return 1;
     }
+    choose_window_scale(scale);
     SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name, std::cerr),
                        sound_settings_file_name);
     if (replay) {

@@ -4,21 +4,22 @@
 
 #include "window/data_files.hpp"
 #include "window/language.hpp"
+#include "window/picture_loading.hpp"
 
 namespace bublarium {
 
-MainMenuPictures::MainMenuPictures() {
-    load(tl0, DataFile::tlomenu);
-    load(inf, DataFile::info, shown_language());
+MainMenuPictures::MainMenuPictures(int scale) {
+    load_picture(tl0, DataFile::tlomenu, scale);
+    load_picture(inf, DataFile::info, scale, shown_language());
     for (std::size_t i = 0; i < tl.size(); ++i) {
-        load(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1), shown_language());
+        load_picture(tl[i], numbered(DataFile::tlomenu1, static_cast<int>(i) + 1), scale, shown_language());
     }
-    tlo0.setTexture(tl0);
+    show_picture(tlo0, tl0, picture_scale_for(scale));
     tlo0.setPosition(0, 0);
-    info.setTexture(inf);
+    show_picture(info, inf, picture_scale_for(scale));
     info.setPosition(0, 0);
     for (std::size_t i = 0; i < tlo.size(); ++i) {
-        tlo[i].setTexture(tl[i]);
+        show_picture(tlo[i], tl[i], picture_scale_for(scale));
         tlo[i].setPosition(0, 55);
     }
 }

@@ -9,9 +9,9 @@ namespace bublarium {
 
 class MainMenuPictures {
 public:
-    // Loads tlomenu, info, tlomenu1 .. tlomenu5 in this order, the lettered ones in the shown language;
-    // a failed load leaves its picture empty.
-    MainMenuPictures();
+    // Loads tlomenu, info, tlomenu1 .. tlomenu5 in this order, for a window of `scale`, the lettered
+    // ones in the shown language; a failed load leaves its picture empty.
+    explicit MainMenuPictures(int scale);
     MainMenuPictures(const MainMenuPictures&) = delete;
     MainMenuPictures& operator=(const MainMenuPictures&) = delete;
 

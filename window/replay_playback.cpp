@@ -50,6 +50,12 @@ void play_replay(const Replay& replay, State& s, GameWindow& window, SoundPlayer
     while (okno.isOpen()) {
         sf::Event zdarzenie;
         while (okno.pollEvent(zdarzenie)) {
+            const std::string title = shown_title(window.host().title());
+            if (follow_window_event(okno, zdarzenie, sf::String::fromUtf8(title.begin(), title.end()), window.look())) {
+                window.screen().follow_scale();
+            }
+            // A window opened again by F11 has the look's frame rate.
+            okno.setFramerateLimit(fast ? fast_frame_rate : frame_rate);
             if (zdarzenie.type == sf::Event::Closed) {
                 okno.close();
             } else if (zdarzenie.type == sf::Event::KeyPressed) {

@@ -8,6 +8,8 @@
 #include "menus/menu_pointer.hpp"
 #include "window/data_files.hpp"
 #include "window/language.hpp"
+#include "window/picture_loading.hpp"
+#include "window/scaled_drawing.hpp"
 
 namespace bublarium {
 namespace {
@@ -94,11 +96,11 @@ void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record)
     rekord.setPosition(std::round(wheel_centre - rekord.getLocalBounds().width / 2), rekord_y);
 }
 
-RoundMenuPictures::RoundMenuPictures(const RecordTable& records) : records(records) {
+RoundMenuPictures::RoundMenuPictures(const RecordTable& records, int scale) : records(records) {
     load(font, DataFile::czcionka);
     set_up_runda(runda, font);
-    load(tl, DataFile::tlo);
-    tlo.setTexture(tl);
+    load_picture(tl, DataFile::tlo, scale);
+    show_picture(tlo, tl, picture_scale_for(scale));
     tlo.setPosition(0, 0);
     // Darkened and slightly transparent, so the green disc shows faintly through.
     tlo.setColor(sf::Color(50, 50, 50, 200));
@@ -137,7 +139,7 @@ void RoundMenuPictures::draw_circle(sf::RenderWindow& okno, const Wheel& wheel, 
     sf::Text& number = numbers[round - 1];
     number.setFillColor(circle.unlocked ? open_number : locked_number);
     number.setPosition(std::round(centre.x), std::round(centre.y));
-    okno.draw(number);
+    draw_text(okno, number);
 }
 
 void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
@@ -148,13 +150,13 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
         draw_circle(okno, wheel, n);
     }
     runda.setString(shown_text(TextKey::runda) + std::to_string(wheel.round));
-    okno.draw(runda);
+    draw_text(okno, runda);
     if (const std::optional<Record> best = records.of(wheel.round)) {
         set_up_rekord(rekord, font, *best);
-        okno.draw(rekord);
+        draw_text(okno, rekord);
     }
     for (const sf::Text& piece : hint) {
-        okno.draw(piece);
+        draw_text(okno, piece);
     }
     okno.display();
 }

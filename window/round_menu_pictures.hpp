@@ -19,9 +19,8 @@ void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record)
 
 class RoundMenuPictures {
 public:
-    // Loads the font, then the background; failed loads leave them empty. The wheel shows the records
-    // of `records` under its text.
-    explicit RoundMenuPictures(const RecordTable& records);
+    // Loads the font, then the background for a window of `scale`; failed loads leave them empty. The wheel shows the records of `records` under its text.
+    RoundMenuPictures(const RecordTable& records, int scale);
     RoundMenuPictures(const RoundMenuPictures&) = delete;
     RoundMenuPictures& operator=(const RoundMenuPictures&) = delete;
 

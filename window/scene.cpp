@@ -7,6 +7,7 @@
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "window/hud_texts.hpp"
+#include "window/scaled_drawing.hpp"
 #include "window/scene_objects.hpp"
 
 namespace bublarium {
@@ -33,7 +34,7 @@ void draw_aim_guide(sf::RenderTarget& okno, SceneObjects& scene, const State& s)
     } else if (s.bonus > 0) {
         okno.draw(scene.zderzenie);
         const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(s.c + 1), scene.line.getVertexCount());
-        okno.draw(&scene.line[0], count, sf::LineStrip);
+        draw_guide_line(okno, &scene.line[0], count);
     }
 }
 
@@ -52,9 +53,9 @@ void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, co
     // The ceiling picture follows one frame behind the ceiling.
     scene.bela.setPosition(left_wall_x, s.belka_y - ceiling_picture_height);
     okno.draw(scene.belka2);
-    okno.draw(texts.text);
-    okno.draw(texts.bonusy);
-    okno.draw(texts.punkty);
+    draw_text(okno, texts.text);
+    draw_text(okno, texts.bonusy);
+    draw_text(okno, texts.punkty);
     draw_aim_guide(okno, scene, s);
 }
 
@@ -69,19 +70,19 @@ Messages messages_of(const State& s) {
 
 void draw_messages(sf::RenderTarget& okno, const HudTexts& texts, const Messages& messages) {
     if (messages.pauza) {
-        okno.draw(texts.pauza);
+        draw_text(okno, texts.pauza);
     }
     if (messages.gameover) {
-        okno.draw(texts.gameover);
+        draw_text(okno, texts.gameover);
     }
     if (messages.win) {
-        okno.draw(texts.win);
+        draw_text(okno, texts.win);
     }
     if (messages.dalej) {
-        okno.draw(texts.dalej);
+        draw_text(okno, texts.dalej);
     }
     if (messages.nowy_rekord) {
-        okno.draw(texts.nowy_rekord);
+        draw_text(okno, texts.nowy_rekord);
     }
 }
 

@@ -39,6 +39,8 @@ struct SceneObjects {
 
 // Everything but the cannon, which needs the cannon slot placed by the opened window.
 void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& s);
+// The pictures on the drawables, again after they were loaded at another scale.
+void show_scene_pictures(SceneObjects& scene, const Assets& assets);
 void make_cannon(SceneObjects& scene, const Assets& assets, const State& s);
 
 }  // namespace bublarium

@@ -1,10 +1,10 @@
 #include "window/sfml_menu_screen.hpp"
 
-#include <cmath>
 #include <cstdlib>
 
-#include "ground/geometry.hpp"
+#include "window/field_window.hpp"
 #include "window/language.hpp"
+#include "window/scaled_drawing.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
@@ -23,10 +23,14 @@ MenuKey menu_key(sf::Keyboard::Key key) {
     }
 }
 
+// The menus show sixty frames a second, and take the mouse as well as the keys, so its pointer shows.
+constexpr unsigned int menu_frame_rate = 60;
+const WindowLook menu_look{menu_frame_rate, true};
+
 // The whole pixel of the 350×350 field under a pixel of the window.
 FieldPoint field_point(const sf::RenderWindow& okno, int x, int y) {
-    const sf::Vector2f at = okno.mapPixelToCoords({x, y});
-    return {static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y))};
+    const sf::Vector2i at = field_pixel_at(okno, {x, y});
+    return {at.x, at.y};
 }
 
 MenuEvent menu_event(const sf::RenderWindow& okno, const sf::Event& zdarzenie) {
@@ -50,23 +54,21 @@ SfmlMenuScreen::SfmlMenuScreen(SoundPlayer& player, const RecordTable& records) 
 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
-    main_pictures.emplace();
+    main_pictures.emplace(opening_scale());
     open_window(shown_text(TextKey::main_menu_title));
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
-    round_pictures.emplace(records);
+    round_pictures.emplace(records, opening_scale());
     open_window(shown_text(TextKey::round_menu_title));
     player.play_tune(Tune::menus);
 }
 
-// The menus take the mouse as well as the keys, so its pointer shows.
 void SfmlMenuScreen::open_window(const std::string& title) {
-    okno.create(sf::VideoMode(window_size, window_size, 32), sf::String::fromUtf8(title.begin(), title.end()),
-                sf::Style::Close);
-    okno.setFramerateLimit(60);
+    window_title = sf::String::fromUtf8(title.begin(), title.end());
+    open_field_window(okno, window_title, menu_look);
 }
 
 bool SfmlMenuScreen::poll_event(MenuEvent& event) {
@@ -81,6 +83,11 @@ bool SfmlMenuScreen::poll_event(MenuEvent& event) {
     if (zdarzenie.type == sf::Event::KeyPressed) {
         player.switch_key(zdarzenie.key.code);
         key_sound(zdarzenie.key.code);
+    }
+    // The open menu's pictures again, at the scale the window shows now.
+    if (follow_window_event(okno, zdarzenie, window_title, menu_look)) {
+        if (main_pictures) main_pictures.emplace(drawing_scale(okno));
+        if (round_pictures) round_pictures.emplace(records, drawing_scale(okno));
     }
     event = menu_event(okno, zdarzenie);
     return true;

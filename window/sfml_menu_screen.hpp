@@ -46,6 +46,8 @@ private:
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
     sf::RenderWindow okno;
+    // Kept for F11, which opens the window again.
+    sf::String window_title;
 };
 
 }  // namespace bublarium

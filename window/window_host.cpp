@@ -3,8 +3,6 @@
 #include <iostream>
 #include <utility>
 
-#include <SFML/Window/Mouse.hpp>
-
 #include "history/round_history.hpp"
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
@@ -21,17 +19,21 @@ const RecordTable no_records;
 }  // namespace
 
 WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
-                       const RoundHistory* history)
-    : okno_(okno), screen_(screen), sounds_(sounds), title_(std::move(title)), history_(history) {}
+                       const WindowLook& look, const RoundHistory* history)
+    : okno_(okno), screen_(screen), sounds_(sounds), title_(std::move(title)), look_(look), history_(history) {}
 
 FrameInput WindowHost::take_input() {
     FrameInput input;
-    const sf::Vector2i position = sf::Mouse::getPosition(okno_);
+    const sf::Vector2i position = mouse_on_field(okno_);
     input.mouse = {position.x, position.y};
     sf::Event zdarzenie;
     while (okno_.pollEvent(zdarzenie)) {
         if (zdarzenie.type == sf::Event::KeyPressed) {
             sounds_.switch_key(zdarzenie.key.code);
+        }
+        const std::string shown = shown_title(title_) + title_end_;
+        if (follow_window_event(okno_, zdarzenie, sf::String::fromUtf8(shown.begin(), shown.end()), look_)) {
+            screen_.follow_scale();
         }
         input.events.push_back(translate_event(zdarzenie));
     }

@@ -8,6 +8,7 @@
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
 #include "menus/progress_file.hpp"
+#include "window/field_window.hpp"
 
 namespace bublarium {
 
@@ -17,13 +18,14 @@ class RoundHistory;
 
 class WindowHost final : public Host {
 public:
-    // `title` is the window's title as it opens. `history`, when given, has its records shown on the
-    // round wheel and its new records with the win.
+    // `title` is the window's title as it opens, `look` what it keeps when F11 opens it again.
+    // `history`, when given, has its records shown on the round wheel and its new records with the win.
     WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
-               const RoundHistory* history = nullptr);
+               const WindowLook& look, const RoundHistory* history = nullptr);
 
-    // The input of the coming frame: the mouse as it is now and every event the window has queued.
-    // The sound switches M and N act here as well; the frame still gets them as keys of no meaning.
+    // The input of the coming frame: the field pixel under the mouse as it is now and every event the
+    // window has queued. The sound switches M and N and the full-screen switch F11 act here as well;
+    // the frame still gets them as keys of no meaning.
     FrameInput take_input();
     // The game's own title, without the pack's name that the window shows after it.
     const std::string& title() const { return title_; }
@@ -49,6 +51,7 @@ private:
     GameScreen& screen_;
     SoundPlayer& sounds_;
     std::string title_;
+    WindowLook look_;
     const RoundHistory* history_;
     const RoundPack* pack_ = nullptr;
     RoundsInPlay rounds_;

@@ -167,5 +167,15 @@ if env HOME="$home" "$installed/bin/bublarium" --replay 2>"$work/replay_usage.er
     fail "--replay without a file started"
 fi
 grep -q "needs one file" "$work/replay_usage.err" || fail "--replay without a file said: $(cat "$work/replay_usage.err")"
+if env HOME="$home" "$installed/bin/bublarium" --mute --scale 2>"$work/scale_usage.err"; then
+    fail "--scale without a number started"
+fi
+grep -q "needs a number" "$work/scale_usage.err" || fail "--scale without a number said: $(cat "$work/scale_usage.err")"
+# The launcher passes the options on together; the game itself checks the number.
+if env HOME="$home" "$installed/bin/bublarium" --mute --scale 0 2>"$work/scale_zero.err"; then
+    fail "--scale 0 started"
+fi
+grep -q "^bublarium: --scale needs a whole number from 1 to" "$work/scale_zero.err" ||
+    fail "--scale 0 said: $(cat "$work/scale_zero.err")"
 
 echo "PASS: screenshots in $shots"

@@ -60,13 +60,13 @@ start_game() {
 
 echo "== run 1: the menus with the mouse"
 printf '1 1 1 ' >liczby.txt
-start_game
+start_game --scale 1
 menu=$(open_main_menu)
 expect_pointer "$menu" shown "the main menu"
 xdotool mousemove --window "$menu" 175 131
 sleep 0.5
 screenshot "$menu" "$shots/1_pointing_at_entry_2.png"
-changed=$(pixels_differing "$shots/1_pointing_at_entry_2.png[$entries_area]" "pliki/tlomenu2.bmp")
+changed=$(pixels_differing_from_picture "$shots/1_pointing_at_entry_2.png[$entries_area]" "pliki/tlomenu2.bmp")
 [ "$changed" = 0 ] || fail "pointing at entry 2 does not show its picture ($changed pixels differ)"
 xdotool click 1
 wheel=$(find_window "$round_menu_title" 15)
@@ -102,12 +102,12 @@ game_pid=""
 
 echo "== run 2: --lang en"
 rm -rf replays
-start_game --lang en
+start_game --scale 1 --lang en
 menu=$(find_window "Main Menu           Author: Zentrovik" 30)
 [ -n "$menu" ] || { show_game_output; fail "--lang en gave no main menu titled in English"; }
 sleep 0.5
 screenshot "$menu" "$shots/5_english_main_menu.png"
-changed=$(pixels_differing "$shots/5_english_main_menu.png[$entries_area]" "pliki/en/tlomenu1.bmp")
+changed=$(pixels_differing_from_picture "$shots/5_english_main_menu.png[$entries_area]" "pliki/en/tlomenu1.bmp")
 [ "$changed" = 0 ] || fail "the English main menu does not show pliki/en/tlomenu1.bmp ($changed pixels differ)"
 press "$menu" Return
 wheel=$(find_window "Rounds                       Author: Zentrovik" 15)

@@ -16,10 +16,11 @@ need_tools() {
 
 # Starts Xvfb on a display number it picks itself and exports DISPLAY; sets xvfb_pid. Without a reset
 # when the last client leaves, a program that opens the display again right away still finds it.
+# The screen is SIZE (800x800 when not given), on which the game's windows take their smallest scale.
 start_xvfb() {
-    local log_folder=$1 number_file
+    local log_folder=$1 size=${2:-800x800} number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x800x24 -nolisten tcp -noreset 3>"$number_file" 2>"$log_folder/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" 2>"$log_folder/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$number_file" ] && break
@@ -67,6 +68,11 @@ press() {
     xdotool key "$key"
 }
 
+# Prints WINDOW's size as WIDTHxHEIGHT.
+window_size() {
+    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
+}
+
 screenshot() {
     local window=$1 file=$2
     import -window "$window" "$file" || fail "cannot take the screenshot $file"
@@ -77,6 +83,20 @@ pixels_differing() {
     local count
     count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
     [[ "$count" =~ ^[0-9]+$ ]] || fail "cannot compare $1 with $2: $count"
+    echo "$count"
+}
+
+# The number of pixels of screenshot SHOT (an area may be given as FILE[WxH+X+Y]) that differ from
+# picture PICTURE of pliki/ as a window of scale 1 shows it: the picture holds three pixels for each
+# of the field's, which the window averages. Averaging may round a channel the other way, so a
+# difference within 1 % does not count.
+pixels_differing_from_picture() {
+    local shot=$1 picture=$2 count reduced
+    reduced=$(mktemp --suffix=.png)
+    convert "$picture" -filter box -resize 33.3333333% "$reduced"
+    count=$(compare -metric AE -fuzz 1% "$shot" "$reduced" null: 2>&1 || true)
+    rm -f "$reduced"
+    [[ "$count" =~ ^[0-9]+$ ]] || fail "cannot compare $shot with $picture: $count"
     echo "$count"
 }
 

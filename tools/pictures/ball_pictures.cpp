@@ -13,7 +13,7 @@ constexpr float radius = ball_texture_radius;
 
 Canvas coloured_ball(int colour) {
     const BallLook look = colour_look(colour);
-    Canvas canvas = ball_texture(look.dark);
+    Canvas canvas = ball_texture();
     paint_ball(canvas, centre, radius, look);
     paint_emblem(canvas, colour_emblem(colour, centre + Vec{0.4f, 0.8f}, 4.6f), mix(look.light, {1, 1, 1, 1}, 0.55f),
                  with_alpha(look.dark, 0.8f));
@@ -23,7 +23,7 @@ Canvas coloured_ball(int colour) {
 // Every ball of a lost board turns to stone.
 Canvas stone_ball() {
     const BallLook look{rgb(200, 200, 205), rgb(150, 150, 158), rgb(85, 85, 92), 0.3f};
-    Canvas canvas = ball_texture(look.dark);
+    Canvas canvas = ball_texture();
     paint_ball(canvas, centre, radius, look);
     for (int i = 0; i < 14; ++i) {
         const Vec at = centre + Vec{scatter(i, 1) - 0.5f, scatter(i, 2) - 0.5f} * (1.5f * radius);
@@ -41,7 +41,7 @@ Canvas stone_ball() {
 // A ball going down with its board: dark violet with an ashen glow inside.
 Canvas sinking_ball() {
     const BallLook look{rgb(235, 200, 255), rgb(175, 120, 220), rgb(100, 60, 130), 0.6f};
-    Canvas canvas = ball_texture(look.dark);
+    Canvas canvas = ball_texture();
     paint_ball(canvas, centre, radius, look);
     canvas.paint(circle(centre + Vec{0.5f, 1.5f}, radius * 0.7f),
                  radial(centre + Vec{0.5f, 1.5f}, radius * 0.7f,

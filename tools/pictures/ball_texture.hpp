@@ -8,13 +8,13 @@ namespace bublarium::pictures {
 
 constexpr int ball_texture_size = 24;
 constexpr Vec ball_texture_centre{12.0f, 12.0f};
-// A little over the hexagon's inner radius (10.4): its sides trim the ball a little and only
-// the six corners show the background colour.
-constexpr float ball_texture_radius = 10.9f;
+// The ball with its dark rim stays within the hexagon's inner radius (10.4): the hexagon's sides
+// never cut it, and it shows round with a soft edge.
+constexpr float ball_texture_radius = 9.8f;
 
-// An empty ball picture filled with the colour for the hexagon's corners; its view is squeezed
-// so that what is drawn round comes out round in the game.
-Canvas ball_texture(Colour corners);
+// An empty, transparent ball picture: the hexagon's corners show the board behind the ball. Its
+// view is squeezed so that what is drawn round comes out round in the game.
+Canvas ball_texture();
 
 // Draws a ball picture as the game does: on a hexagon, nearest pixel, multiplied by the tint.
 void stamp_ball(Canvas& target, const Canvas& texture, Vec centre, float radius, Colour tint);

@@ -70,7 +70,7 @@ void paint_icon_ball(Canvas& canvas, float size, const IconBall& ball) {
 
 Canvas icon(int size) {
     const float s = static_cast<float>(size);
-    Canvas canvas(size, size);
+    Canvas canvas(size, size, {0, 0, 0, 0}, 1);
     paint_tile(canvas, s);
     if (size >= detail_size) paint_trail(canvas, s, balls.back());
     for (const IconBall& ball : balls) paint_icon_ball(canvas, s, ball);

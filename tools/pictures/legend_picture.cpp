@@ -80,8 +80,8 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Lang
             x += 21.0f;
         }
         const float left = 52;
-        const int name_width = write(canvas, font, text(row.name, language), name, left, top + 12.0f);
-        write(canvas, font, text(row.first_line, language), words, left + static_cast<float>(name_width), top + 12.0f);
+        const float name_width = write(canvas, font, text(row.name, language), name, left, top + 12.0f);
+        write(canvas, font, text(row.first_line, language), words, left + name_width, top + 12.0f);
         write(canvas, font, text(row.second_line, language), words, left, top + 26.0f);
         top += 33;
     }

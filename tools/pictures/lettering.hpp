@@ -20,9 +20,9 @@ struct Lettering {
 
 enum class Align { left, centre };
 
-// Writes one line with its baseline at `baseline`; returns the pen advance in pixels.
-int write(Canvas& canvas, const TextRaster& font, const std::string& text, const Lettering& style, float x,
-          float baseline, Align align = Align::left);
+// Writes one line with its baseline at `baseline`; returns the pen advance in units.
+float write(Canvas& canvas, const TextRaster& font, const std::string& text, const Lettering& style, float x,
+            float baseline, Align align = Align::left);
 
 // A piece of a line with its own fill, such as a key name within a hint.
 struct Span {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ball_pictures.hpp"
+#include "bmp_file.hpp"
 #include "icon_pictures.hpp"
 #include "legend_picture.hpp"
 #include "marker_pictures.hpp"
@@ -29,14 +30,20 @@ void append(PictureSet& to, PictureSet more) {
 
 void save(const PictureFile& picture, const std::filesystem::path& folder, Language language = Language::pl) {
     const DataFileEntry& entry = data_file(picture.file);
-    if (picture.canvas.width() != entry.width || picture.canvas.height() != entry.height) {
-        throw std::runtime_error(std::string(entry.name) + " is drawn " + std::to_string(picture.canvas.width()) + "x" +
-                                 std::to_string(picture.canvas.height()) + ", the game expects " +
-                                 std::to_string(entry.width) + "x" + std::to_string(entry.height));
+    const int width = entry.width * picture_scale;
+    const int height = entry.height * picture_scale;
+    if (picture.canvas.pixel_width() != width || picture.canvas.pixel_height() != height) {
+        throw std::runtime_error(std::string(entry.name) + " is drawn " + std::to_string(picture.canvas.pixel_width()) +
+                                 "x" + std::to_string(picture.canvas.pixel_height()) + ", the game expects " +
+                                 std::to_string(width) + "x" + std::to_string(height));
     }
     const std::filesystem::path path = folder / data_name(picture.file, language);
-    const bool bmp = path.extension() == ".bmp";
-    if (!picture.canvas.image(bmp).saveToFile(path.string())) {
+    const sf::Image image = picture.canvas.image();
+    // SFML writes BMP files of 24 bits a pixel: enough for the opaque pictures, and smaller.
+    const bool saved = path.extension() == ".bmp" && !picture.canvas.opaque()
+                           ? save_bmp_with_alpha(image, path.string())
+                           : image.saveToFile(path.string());
+    if (!saved) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }
@@ -44,7 +51,7 @@ void save(const PictureFile& picture, const std::filesystem::path& folder, Langu
 void save(const IconFile& icon, const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / icon.path;
     std::filesystem::create_directories(path.parent_path());
-    if (!icon.canvas.image(false).saveToFile(path.string())) {
+    if (!icon.canvas.image().saveToFile(path.string())) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

@@ -18,14 +18,14 @@ const Colour ink = rgb(70, 70, 74);
 
 Canvas light_ball() {
     const BallLook look = tint_look();
-    Canvas canvas = ball_texture(look.dark);
+    Canvas canvas = ball_texture();
     paint_ball(canvas, centre, radius, look);
     return canvas;
 }
 
 // A rainbow of the five game colours: it turns into whichever colour lands beside it.
 Canvas universal() {
-    Canvas canvas = ball_texture(rgb(40, 30, 60));
+    Canvas canvas = ball_texture();
     const Colour hues[] = {rgb(60, 200, 70), rgb(250, 215, 40), rgb(230, 55, 60), rgb(60, 100, 235), rgb(30, 205, 225)};
     canvas.paint(circle(centre, radius), [&](Vec p) {
         const float turn = (std::atan2(p.y - centre.y, p.x - centre.x) + 3.14159265f) / (2.0f * 3.14159265f) * 5.0f;
@@ -46,8 +46,9 @@ Canvas universal() {
 
 Canvas target() {
     Canvas canvas = light_ball();
-    canvas.paint(outline(circle(centre, 7.3f), 1.15f), solid(ink), 0.85f);
-    canvas.paint(outline(circle(centre, 3.9f), 1.1f), solid(ink), 0.85f);
+    // Thin rings, so that the ball's tint, not the ink, makes most of it.
+    canvas.paint(outline(circle(centre, 6.9f), 0.9f), solid(ink), 0.85f);
+    canvas.paint(outline(circle(centre, 3.7f), 0.85f), solid(ink), 0.85f);
     canvas.paint(circle(centre, 1.5f), solid(ink));
     paint_gloss(canvas, centre, radius, 0.7f);
     return canvas;
@@ -85,8 +86,9 @@ Canvas question(const TextRaster& font) {
 
 // A block of ice that hides the ball's colour until a landing beside it thaws it.
 Canvas ice() {
-    Canvas canvas = ball_texture(rgb(120, 170, 210));
-    const Field block = box(centre, {9.6f, 9.6f}, 2.8f);
+    Canvas canvas = ball_texture();
+    // Rounded to the ball's outline, so that the hexagon's sides never cut its corners.
+    const Field block = intersect(box(centre, {9.6f, 9.6f}, 2.8f), circle(centre, radius));
     canvas.paint(block, linear({3, 3}, {21, 21},
                                {{0.0f, rgb(250, 254, 255)}, {0.5f, rgb(190, 228, 250)}, {1.0f, rgb(130, 185, 225)}}));
     canvas.paint(outline(block, 0.6f), solid(rgb(70, 120, 170)));
@@ -110,7 +112,7 @@ Field egg(Vec at, float half_width, float half_height) {
 
 Canvas egg_picture(bool cracked) {
     const Colour straw = rgb(120, 80, 40);
-    Canvas canvas = ball_texture(rgb(70, 45, 20));
+    Canvas canvas = ball_texture();
     canvas.paint(circle(centre, radius),
                  radial(centre, radius, {{0.0f, rgb(60, 38, 18)}, {0.7f, straw}, {1.0f, rgb(90, 58, 28)}}));
     for (int i = 0; i < 12; ++i) {
@@ -139,23 +141,22 @@ Canvas egg_picture(bool cracked) {
     return canvas;
 }
 
-// Closed eyes and a "z": woken only by a ball of its own colour.
+// Closed eyes and a "z": woken only by a ball of its own colour. The lines are thick enough to read
+// in the smallest window.
 Canvas sleeping(const TextRaster& font) {
     Canvas canvas = light_ball();
     for (float eye_x : {7.6f, 14.6f}) {
         const Vec eye = {eye_x, 11.0f};
-        const Field lid = intersect(outline(circle(eye, 2.4f), 0.6f), [eye](Vec p) { return eye.y + 0.3f - p.y; });
+        const Field lid = intersect(outline(circle(eye, 2.4f), 0.8f), [eye](Vec p) { return eye.y + 0.3f - p.y; });
         canvas.paint(lid, solid(ink));
     }
-    canvas.paint(outline(ellipse({11.4f, 16.4f}, 1.5f, 1.0f), 0.45f), solid(ink));
+    canvas.paint(outline(ellipse({11.4f, 16.4f}, 1.5f, 1.0f), 0.55f), solid(ink));
     Lettering z;
-    z.size = 8;
+    z.size = 10;
     z.fill = solid(ink);
     z.halo = rgb(255, 255, 255, 0.8f);
     z.halo_width = 0.7f;
-    write(canvas, font, "z", z, 17.0f, 8.0f, Align::centre);
-    z.size = 6;
-    write(canvas, font, "z", z, 20.5f, 4.5f, Align::centre);
+    write(canvas, font, "z", z, 16.5f, 8.5f, Align::centre);
     paint_gloss(canvas, centre, radius, 0.5f);
     return canvas;
 }

@@ -124,9 +124,11 @@ std::vector<Point> circle(float radius, std::size_t count) {
     return corners;
 }
 
-void draw_sprite(sf::Image& canvas, const sf::Image& picture, Point position, sf::Color tint) {
-    const sf::Vector2u size = picture.getSize();
-    fill(canvas, rectangle(static_cast<float>(size.x), static_cast<float>(size.y)), {position, {}, 0}, &picture, tint);
+// A picture covers the field pixels its entry in the data file table gives, whatever its file's size.
+void draw_sprite(sf::Image& canvas, const sf::Image& picture, DataFile file, Point position, sf::Color tint) {
+    const DataFileEntry& entry = data_file(file);
+    fill(canvas, rectangle(static_cast<float>(entry.width), static_cast<float>(entry.height)), {position, {}, 0},
+         &picture, tint);
 }
 
 void draw_bar(sf::Image& canvas, const sf::Image& picture, float x, float y, float width, float height) {
@@ -178,13 +180,13 @@ bool read_scene_pictures(ScenePictures& pictures) {
 sf::Image draw_first_frame(const State& s, const std::vector<BallShape>& balls, const ScenePictures& pictures) {
     sf::Image canvas;
     canvas.create(window_size, window_size, sf::Color::Black);
-    draw_sprite(canvas, pictures.tlo, {0, 0}, background_shade);
+    draw_sprite(canvas, pictures.tlo, DataFile::tlo, {0, 0}, background_shade);
     draw_cannon(canvas, s, pictures.armata);
     draw_bar(canvas, pictures.belka2, left_wall_x - wall_bar_width, 0, wall_bar_width, window_size);
     draw_bar(canvas, pictures.belka2, right_wall_x, 0, wall_bar_width, window_size);
     // In the first frame the ceiling picture still stands where the window placed it at the start.
-    draw_sprite(canvas, pictures.belka, {left_wall_x, static_cast<float>(s.poz_belki - ceiling_picture_height)},
-                sf::Color::White);
+    draw_sprite(canvas, pictures.belka, DataFile::belka,
+                {left_wall_x, static_cast<float>(s.poz_belki - ceiling_picture_height)}, sf::Color::White);
     draw_bar(canvas, pictures.belka3, left_wall_x, field_bar_y, right_wall_x - left_wall_x, wall_bar_width);
     for (const BallShape& ball : balls) {
         const sf::Image* picture =

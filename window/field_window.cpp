@@ -1,0 +1,83 @@
+#include "window/field_window.hpp"
+
+#include <algorithm>
+
+#include <SFML/Window/Mouse.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include "ground/geometry.hpp"
+#include "window/scaled_drawing.hpp"
+#include "window/window_scale.hpp"
+
+namespace bublarium {
+namespace {
+
+// One setting for the process: a menu opened from full-screen play opens full screen too.
+int chosen_scale = 1;
+bool full_screen = false;
+
+// The field in 350x350 coordinates over its centred area; the bands around it stay black.
+void place_field(sf::RenderWindow& okno) {
+    const sf::Vector2u size = okno.getSize();
+    const sf::IntRect area = field_area(size);
+    sf::View view(sf::FloatRect(0, 0, window_size, window_size));
+    view.setViewport({static_cast<float>(area.left) / static_cast<float>(size.x),
+                      static_cast<float>(area.top) / static_cast<float>(size.y),
+                      static_cast<float>(area.width) / static_cast<float>(size.x),
+                      static_cast<float>(area.height) / static_cast<float>(size.y)});
+    okno.setView(view);
+}
+
+}  // namespace
+
+void choose_window_scale(std::optional<int> forced) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    chosen_scale = forced ? std::max(1, *forced) : scale_for_desktop({desktop.width, desktop.height});
+}
+
+int window_scale() { return chosen_scale; }
+
+int opening_scale() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return full_screen ? fitting_scale({desktop.width, desktop.height}) : chosen_scale;
+}
+
+// Full screen is a borderless window over the whole desktop: no change of video mode, and the game
+// window may stay full screen under a menu's full-screen window, which SFML's own full-screen style
+// allows for one window only.
+void open_field_window(sf::RenderWindow& okno, const sf::String& title, const WindowLook& look) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    if (full_screen) {
+        okno.create(desktop, title, sf::Style::None);
+        okno.setPosition({0, 0});
+    } else {
+        // Centred on the desktop, which SFML does not do for both sides on every X server.
+        const unsigned int side = static_cast<unsigned int>(window_size * chosen_scale);
+        okno.create(sf::VideoMode(side, side, 32), title, sf::Style::Close);
+        okno.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(side)) / 2,
+                          (static_cast<int>(desktop.height) - static_cast<int>(side)) / 2});
+    }
+    okno.setFramerateLimit(look.frame_limit);
+    okno.setMouseCursorVisible(look.cursor_visible);
+    place_field(okno);
+}
+
+bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event, const sf::String& title,
+                         const WindowLook& look) {
+    const int scale = drawing_scale(okno);
+    if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F11) {
+        full_screen = !full_screen;
+        open_field_window(okno, title, look);
+    } else if (event.type == sf::Event::Resized) {
+        place_field(okno);
+    }
+    return drawing_scale(okno) != scale;
+}
+
+sf::Vector2i field_pixel_at(const sf::RenderWindow& okno, sf::Vector2i window_pixel) {
+    return field_pixel(window_pixel, okno.getSize());
+}
+
+sf::Vector2i mouse_on_field(const sf::RenderWindow& okno) { return field_pixel_at(okno, sf::Mouse::getPosition(okno)); }
+
+}  // namespace bublarium

@@ -1,0 +1,42 @@
+// The game's windows as they show the field: 350·N pixels square at the scale chosen at start, or
+// full screen after F11, the field centred at the largest whole scale that fits. What is drawn stays
+// in the field's 350x350 coordinates; the views scale it.
+#pragma once
+
+#include <optional>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/String.hpp>
+#include <SFML/Window/Event.hpp>
+
+namespace bublarium {
+
+// Once at start, before any window: the forced scale, or else the one the desktop allows.
+void choose_window_scale(std::optional<int> forced);
+// The scale of a window that is not full screen.
+int window_scale();
+// The scale at which the next field window opened will show the field, full screen or not: for
+// pictures loaded before their window opens.
+int opening_scale();
+
+// What a window keeps when F11 opens it again.
+struct WindowLook {
+    unsigned int frame_limit = 0;  // frames a second; 0 for none
+    bool cursor_visible = true;
+};
+
+// Opens `okno` as a field window: full screen when F11 has turned that on, else 350·N square.
+void open_field_window(sf::RenderWindow& okno, const sf::String& title, const WindowLook& look);
+
+// F11 switches full screen for this window and every window opened after it, and a changed size
+// places the field again; true when the field's scale changed with it, so that pictures loaded for
+// the old scale are due again.
+bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event, const sf::String& title,
+                         const WindowLook& look);
+
+// The whole pixel of the field under a pixel of the window, such as a mouse event's.
+sf::Vector2i field_pixel_at(const sf::RenderWindow& okno, sf::Vector2i window_pixel);
+// The whole pixel of the field under the mouse.
+sf::Vector2i mouse_on_field(const sf::RenderWindow& okno);
+
+}  // namespace bublarium
