@@ -222,6 +222,14 @@ TEST_F(round_menu_mouse, enter_on_a_locked_round_at_the_top_shakes_it) {
     EXPECT_FALSE(s.pierwszy);
 }
 
+TEST_F(round_menu_mouse, a_click_at_the_top_starts_no_round_that_the_pack_lacks) {
+    // A pack of two rounds: round 3 at the top is unlocked but not in the pack.
+    screen.idle(1).click(top_circle).idle(1);
+    menu(s, screen, {file.path(), true, 2});
+    EXPECT_FALSE(s.pierwszy);
+    EXPECT_EQ(top_round(screen.round_frames.back()), 3);
+}
+
 TEST_F(round_menu_mouse, a_click_beside_the_circles_does_nothing) {
     screen.idle(1).click({175, 175}).click({10, 340}).idle(1);
     run();
