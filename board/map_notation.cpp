@@ -1,9 +1,6 @@
 #include "board/map_notation.hpp"
 
 #include <algorithm>
-#include <array>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "board/grid.hpp"
@@ -15,40 +12,25 @@ namespace {
 constexpr std::string_view times_sign = "×";
 constexpr std::string_view en_dash = "–";
 constexpr std::string_view empty_row = "(empty)";
+constexpr std::string_view special_letters = "TPQLJKSU";
+constexpr std::array<int, special_letters.size()> special_codes{
+    specjal_target,      specjal_pass_through, specjal_question, specjal_ice,
+    specjal_egg_one_hit, specjal_egg_two_hits, specjal_sleeping, specjal_universal};
+constexpr char random_letter = 'r';
+constexpr char highest_colour = '5';
 
 struct Ball {
     int kolor = random_colour;
     int specjal = specjal_plain;
 };
-// One entry per column, column 1 first; no value for an empty cell.
+// One entry per column, column 1 first; no value for an empty cell (or one that could not be read).
 using Cells = std::vector<std::optional<Ball>>;
 
-[[noreturn]] void fail(int round, const std::string& where, const std::string& what) {
-    throw std::invalid_argument("round " + std::to_string(round) + ", " + where + ": " + what);
-}
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// Splits at every separator, or at runs of blanks when the separator is a space.
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = std::min(text.find(separator, start), text.size());
-        const auto part = text.substr(start, end - start);
-        if (separator != ' ' || !part.empty()) parts.push_back(part);
-        start = end + 1;
-    }
-    return parts;
-}
+// A row number of the label and the piece of the label that gave it.
+struct RowAt {
+    int row;
+    std::string_view at;
+};
 
 std::size_t digit_count(std::string_view text) {
     std::size_t n = 0;
@@ -62,121 +44,165 @@ std::optional<int> number(std::string_view text) {
     return std::stoi(std::string(text));
 }
 
-int row_number(std::string_view text, int round, const std::string& where) {
-    const auto row = number(trim(text));
-    if (!row || *row >= grid_rows) fail(round, where, quoted(trim(text)) + " is not a row 0..11");
-    return *row;
+bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::optional<int> row_number(const PackLine& line, std::string_view text, PackProblems& problems) {
+    const auto row = number(text);
+    if (!row) {
+        problems.error(line, text, in_quotes(text) + " is not a row number");
+    } else if (*row >= grid_rows) {
+        problems.error(line, text, "row " + std::string(text) + " is outside 0–11");
+        return std::nullopt;
+    }
+    return row;
 }
 
-// "3", "2, 6, 10", "0–10 even", "1–11 odd", "6–8" (a hyphen does for the dash).
-std::vector<int> parse_rows(std::string_view label, int round) {
-    const std::string where = "row " + quoted(label);
-    std::vector<int> rows;
-    for (const auto item : split(label, ',')) {
+// "6–8", "0–10 even", "1–11 odd" (a hyphen does for the dash).
+void read_range(const PackLine& line, std::string_view item, std::size_t dash, std::size_t dash_size,
+                std::vector<RowAt>& rows, PackProblems& problems) {
+    const auto first_text = trim(item.substr(0, dash));
+    const auto rest = words(item.substr(dash + dash_size));
+    if (rest.empty() || rest.size() > 2) {
+        problems.error(line, item, "a range is written \"0–10\", \"0–10 even\" or \"1–11 odd\"");
+        return;
+    }
+    const auto first = row_number(line, first_text, problems);
+    const auto last = row_number(line, rest[0], problems);
+    int step = 1;
+    if (rest.size() == 2) {
+        const std::string_view parity = rest[1];
+        if (parity != "even" && parity != "odd") {
+            problems.error(line, parity, "expected even or odd after the range, not " + in_quotes(parity));
+            return;
+        }
+        step = 2;
+        const int wanted = parity == "even" ? 0 : 1;
+        if (first && last && (*first % 2 != wanted || *last % 2 != wanted)) {
+            problems.error(
+                line, item,
+                "the range " + in_quotes(item) + " does not start and end on " + std::string(parity) + " rows");
+            return;
+        }
+    }
+    if (!first || !last) return;
+    if (*last < *first) {
+        problems.error(line, item, "the range " + in_quotes(item) + " runs backwards");
+        return;
+    }
+    for (int row = *first; row <= *last; row += step) rows.push_back({row, item});
+}
+
+// "3", "2, 6, 10", "0–10 even", "1–11 odd", "6–8".
+std::vector<RowAt> read_rows(const PackLine& line, std::string_view label, PackProblems& problems) {
+    std::vector<RowAt> rows;
+    for (const auto piece : split(label, ',')) {
+        const auto item = trim(piece);
         auto dash = item.find(en_dash);
         auto dash_size = en_dash.size();
         if (dash == std::string_view::npos) {
             dash = item.find('-');
             dash_size = 1;
         }
-        if (dash == std::string_view::npos) {
-            rows.push_back(row_number(item, round, where));
-            continue;
+        if (dash != std::string_view::npos) {
+            read_range(line, item, dash, dash_size, rows, problems);
+        } else if (const auto row = row_number(line, item, problems)) {
+            rows.push_back({*row, item});
         }
-        const int first = row_number(item.substr(0, dash), round, where);
-        const auto rest = trim(item.substr(dash + dash_size));
-        const auto blank = std::min(rest.find(' '), rest.size());
-        const int last = row_number(rest.substr(0, blank), round, where);
-        const auto parity = trim(rest.substr(blank));
-        int step = 1;
-        if (parity == "even" || parity == "odd") {
-            step = 2;
-            const int wanted = parity == "even" ? 0 : 1;
-            if (first % 2 != wanted || last % 2 != wanted) fail(round, where, "ends not " + std::string(parity));
-        } else if (!parity.empty()) {
-            fail(round, where, "expected even or odd after the range, not " + quoted(parity));
-        }
-        if (last < first) fail(round, where, "range runs backwards");
-        for (int row = first; row <= last; row += step) rows.push_back(row);
     }
     return rows;
 }
 
-std::optional<Ball> parse_cell(std::string_view cell, int round, const std::string& where) {
+std::optional<Ball> read_cell(const PackLine& line, std::string_view cell, PackProblems& problems) {
     if (cell == ".") return std::nullopt;
+    const bool colour = !cell.empty() && ((cell[0] >= '1' && cell[0] <= highest_colour) || cell[0] == random_letter);
+    const auto letter = colour ? cell.substr(1) : cell;
+    const auto index = letter.size() == 1 ? special_letters.find(letter) : std::string_view::npos;
+    if (!colour || (!letter.empty() && index == std::string_view::npos)) {
+        problems.error(line, cell,
+                       "unknown cell " + in_quotes(cell) +
+                           " (a cell is \".\", or a colour 1..5 or r with an optional letter T P Q L J K S U)");
+        return std::nullopt;
+    }
     Ball ball;
-    if (cell.empty()) fail(round, where, "no cell after the repeat count");
-    if (cell[0] >= '1' && cell[0] <= '5') {
-        ball.kolor = cell[0] - '0';
-    } else if (cell[0] != 'r') {
-        fail(round, where, "colour must be 1..5 or r");
-    }
-    const auto letter = cell.substr(1);
-    if (letter.empty()) return ball;
-    static constexpr std::string_view letters = "TPQLJKSU";
-    static constexpr std::array<int, letters.size()> codes{specjal_target,   specjal_pass_through, specjal_question,
-                                                           specjal_ice,      specjal_egg_one_hit,  specjal_egg_two_hits,
-                                                           specjal_sleeping, specjal_universal};
-    const auto index = letters.find(letter);
-    if (letter.size() != 1 || index == std::string_view::npos) {
-        fail(round, where, "unknown special letter " + quoted(letter));
-    }
-    ball.specjal = codes[index];
+    if (cell[0] != random_letter) ball.kolor = cell[0] - '0';
+    if (!letter.empty()) ball.specjal = special_codes[index];
     return ball;
 }
 
-Cells parse_cells(std::string_view body, std::string_view label, int round) {
+Cells read_cells(const PackLine& line, std::string_view body, PackProblems& problems) {
     Cells cells;
-    for (const auto token : split(body, ' ')) {
-        const std::string where =
-            "row " + quoted(label) + ", column " + std::to_string(cells.size() + 1) + " " + quoted(token);
+    for (const auto token : words(body)) {
         const auto digits = digit_count(token);
         const auto after = token.substr(digits);
-        std::optional<int> count = 1;
-        auto cell = token;
-        if (digits > 0 && (starts_with(after, times_sign) || starts_with(after, "x"))) {
-            count = number(token.substr(0, digits));
-            if (!count) fail(round, where, "repeat count too large");
-            cell = after.substr(starts_with(after, "x") ? 1 : times_sign.size());
+        const bool repeated = digits > 0 && (starts_with(after, times_sign) || starts_with(after, "x"));
+        if (!repeated) {
+            cells.push_back(read_cell(line, token, problems));
+            continue;
         }
-        cells.insert(cells.end(), *count, parse_cell(cell, round, where));
+        const auto count = number(token.substr(0, digits));
+        const auto cell = after.substr(starts_with(after, "x") ? 1 : times_sign.size());
+        // A token that cannot be read counts as one cell, so that the row's width is checked as written.
+        if (!count || *count < 1 || *count > odd_row_cells) {
+            problems.error(
+                line, token,
+                "the repeat count of " + in_quotes(token) + " must be 1 to " + std::to_string(odd_row_cells));
+            cells.emplace_back();
+        } else if (cell.empty()) {
+            problems.error(line, token, "no cell after the repeat count in " + in_quotes(token));
+            cells.emplace_back();
+        } else {
+            cells.insert(cells.end(), *count, read_cell(line, cell, problems));
+        }
     }
     return cells;
 }
 
 }  // namespace
 
-std::vector<MapCell> parse_round_map(std::string_view text, int round) {
-    std::array<std::optional<std::vector<MapCell>>, grid_rows> rows;
-    for (const auto raw_line : split(text, '\n')) {
-        const auto line = trim(raw_line);
-        if (line.empty()) continue;
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos) fail(round, "line " + quoted(line), "expected \"rows: cells\"");
-        const auto label = trim(line.substr(0, colon));
-        const auto body = trim(line.substr(colon + 1));
-        const bool empty = body == empty_row;
-        const Cells cells = empty ? Cells{} : parse_cells(body, label, round);
-        for (const int row : parse_rows(label, round)) {
-            const std::string where = "row " + std::to_string(row);
-            if (rows[row]) fail(round, where, "listed twice");
-            const std::size_t width = row_cells(row);
-            if (!empty && cells.size() != width) {
-                fail(round, where, std::to_string(cells.size()) + " cells, the row has " + std::to_string(width));
-            }
-            auto& filled = rows[row].emplace();
-            for (std::size_t c = 0; c < cells.size(); ++c) {
-                if (cells[c]) filled.push_back({row, static_cast<int>(c) + 1, cells[c]->kolor, cells[c]->specjal});
-            }
+void MapReader::read(const PackLine& line, std::string_view label, std::string_view body, PackProblems& problems) {
+    given_ = true;
+    const bool empty = body == empty_row;
+    const Cells cells = empty ? Cells{} : read_cells(line, body, problems);
+    for (const RowAt& at : read_rows(line, label, problems)) {
+        auto& listed = rows_[at.row];
+        if (listed) {
+            problems.error(line, at.at,
+                           "row " + std::to_string(at.row) + " is listed twice (first on line " +
+                               std::to_string(listed->line) + ")");
+            continue;
+        }
+        listed.emplace();
+        listed->line = line.number;
+        listed->column = line.column(label);
+        const int width = row_cells(at.row);
+        if (!empty && static_cast<int>(cells.size()) != width) {
+            problems.error(line, body,
+                           "row " + std::to_string(at.row) + " has " + std::to_string(cells.size()) + " cells; an " +
+                               (at.row % 2 == 0 ? "even" : "odd") + " row has " + std::to_string(width));
+            continue;
+        }
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (cells[c])
+                listed->cells.push_back({at.row, static_cast<int>(c) + 1, cells[c]->kolor, cells[c]->specjal});
         }
     }
-    const auto unlisted = std::find(rows.begin(), rows.end(), std::nullopt);
-    if (unlisted == rows.begin()) fail(round, "row 0", "not listed");
-    if (std::any_of(unlisted, rows.end(), [](const auto& row) { return row.has_value(); })) {
-        fail(round, "row " + std::to_string(unlisted - rows.begin()), "missing above a listed row");
-    }
+}
+
+std::vector<MapCell> MapReader::cells(PackProblems& problems) const {
     std::vector<MapCell> result;
-    for (auto row = rows.begin(); row != unlisted; ++row) result.insert(result.end(), (*row)->begin(), (*row)->end());
+    for (int row = 0; row < grid_rows; ++row) {
+        if (rows_[row]) {
+            result.insert(result.end(), rows_[row]->cells.begin(), rows_[row]->cells.end());
+            continue;
+        }
+        // A row left out above a listed one is reported where the next listed row stands.
+        const auto below = std::find_if(rows_.begin() + row, rows_.end(), [](const auto& r) { return r.has_value(); });
+        if (below != rows_.end()) {
+            problems.error_at((*below)->line, (*below)->column,
+                              "row " + std::to_string(row) + " is not listed (an empty row is written \"" +
+                                  std::to_string(row) + ": (empty)\")");
+        }
+    }
     return result;
 }
 

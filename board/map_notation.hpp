@@ -4,18 +4,40 @@
 //   0–10 even: 11×r          (also "1–11 odd", and "6–8" for every row of a range)
 //   6–8: (empty)
 // A cell is "." (empty) or a colour 1..5 or r (random) with an optional special letter
-// T P Q L J K S U; "N×" (or "Nx") repeats the cell after it. Rows run from 0 without gaps.
+// T P Q L J K S U; "N×" (or "Nx") repeats the cell after it; "-" does for "–". Even rows hold 11
+// cells, odd rows 12; rows run from 0 down without gaps.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "board/grid.hpp"
+#include "board/pack_text.hpp"
 #include "board/round_catalogue.hpp"
 
 namespace bublarium {
 
-// The filled cells, row by row and column 1 first. A malformed map is a slip in our own round
-// data, so it throws std::invalid_argument naming the round, the row and the cell.
-std::vector<MapCell> parse_round_map(std::string_view text, int round);
+// A row of a map with the place where it was listed.
+struct ListedMapRow {
+    std::vector<MapCell> cells;
+    int line = 0;
+    int column = 0;  // where the row's label starts
+};
+
+class MapReader {
+public:
+    // One line of the map; `label` and `body` are the pieces of `line` before and after its colon.
+    void read(const PackLine& line, std::string_view label, std::string_view body, PackProblems& problems);
+    // Whether the round has a map at all, even one with mistakes.
+    bool given() const { return given_; }
+    // The filled cells, row by row and column 1 first; reports every row left out above a listed row.
+    std::vector<MapCell> cells(PackProblems& problems) const;
+
+private:
+    std::array<std::optional<ListedMapRow>, grid_rows> rows_;
+    bool given_ = false;
+};
 
 }  // namespace bublarium

@@ -1,31 +1,34 @@
 #include "board/round_catalogue.hpp"
 
-#include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "board/map_notation.hpp"
-#include "board/round_maps.hpp"
+#include "board/built_in_pack_text.hpp"
+#include "board/round_pack.hpp"
+#include "ground/state.hpp"
 
 namespace bublarium {
 namespace {
 
-std::array<Round, round_count> parse_rounds() {
-    std::array<Round, round_count> rounds;
-    for (int n = 1; n <= round_count; ++n) {
-        const RoundText& text = round_texts()[n - 1];
-        rounds[n - 1] = {text.colours, text.board_colours,           text.kul_do_opadania, text.kule_reg,
-                         text.bonus,   parse_round_map(text.map, n), text.queue_colours};
-    }
-    return rounds;
+RoundPack read_built_in_pack() {
+    PackReading reading = read_round_pack(built_in_pack_text());
+    const std::vector<PackProblem> errors = reading.errors();
+    // A slip in the game's own rounds; the tests read the same text, so it never ships.
+    if (!errors.empty()) throw std::logic_error(describe(built_in_pack_file, errors.front()));
+    return std::move(reading.pack);
 }
 
 }  // namespace
 
+const RoundPack& built_in_pack() {
+    static const RoundPack pack = read_built_in_pack();
+    return pack;
+}
+
 const Round& round_entry(int n) {
     if (n < 1 || n > round_count) throw std::out_of_range("no round " + std::to_string(n));
-    static const std::array<Round, round_count> rounds = parse_rounds();
-    return rounds[n - 1];
+    return built_in_pack().rounds.at(static_cast<std::size_t>(n - 1));
 }
 
 }  // namespace bublarium

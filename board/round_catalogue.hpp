@@ -1,6 +1,7 @@
-// The 24 rounds: parameters and maps, parsed from the map notation held in round_maps.cpp.
+// The rounds a game plays: the 24 built-in ones, compiled in from rounds/bublarium.txt, or a pack's.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ground/codes.hpp"
@@ -19,6 +20,7 @@ struct MapCell {
 };
 
 struct Round {
+    std::string name;
     int colours = 5;        // liczba_kolorow of the loaded balls
     int board_colours = 5;  // colours of the random board slots 1..150 (below `colours` in rounds 18, 20, 21)
     int kul_do_opadania = 6;
@@ -28,7 +30,14 @@ struct Round {
     std::vector<int> queue_colours;  // colours of slots 150, 151, ..., or random_colour
 };
 
-// The entry of round n, 1..24.
+// Round n of a pack at index n - 1.
+struct RoundPack {
+    std::string name;
+    std::vector<Round> rounds;
+};
+
+const RoundPack& built_in_pack();
+// The entry of built-in round n, 1..24.
 const Round& round_entry(int n);
 
 }  // namespace bublarium

@@ -66,11 +66,12 @@ void premark_pairs(State& s) {
 
 }  // namespace
 
-void wall(State& s) {
+void wall(State& s, const RoundPack& pack) {
     bool built = false;
-    for (int n = 1; n <= round_count; ++n) {
+    const int held = static_cast<int>(pack.rounds.size());
+    for (int n = 1; n <= round_count && n <= held; ++n) {
         if (s.lvl[n]) {
-            build_round(s, round_entry(n));
+            build_round(s, pack.rounds[n - 1]);
             built = true;
         }
     }

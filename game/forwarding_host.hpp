@@ -15,6 +15,7 @@ public:
     bool window_open() const override { return inner_.window_open(); }
     void set_title(const std::string& title) override { inner_.set_title(title); }
     std::ostream& console() override { return inner_.console(); }
+    const RoundPack& rounds() const override { return inner_.rounds(); }
     void main_menu(State& state) override { inner_.main_menu(state); }
     void round_menu(State& state) override { inner_.round_menu(state); }
     bool shows_balls() const override { return inner_.shows_balls(); }

@@ -95,17 +95,17 @@ void place_cannon(State& s, int window_width) {
 
 FrameCues frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
     if (s.pierwszy) {
-        build_round(s);
+        build_round(s, host.rounds());
     }
     if (win_waited(s)) {
         host.round_menu(s);
         reset(s);
-        wall(s);
+        wall(s, host.rounds());
     }
     if (loss_waited(s)) {
         host.round_menu(s);
         reset(s);
-        wall(s);
+        wall(s, host.rounds());
     }
     if (s.zmiana_tytulu && !s.koniec_gry) {
         host.set_title(round_title(s.wyj_e, s.points));

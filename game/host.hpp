@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "board/round_catalogue.hpp"
+
 namespace bublarium {
 
 struct State;
@@ -18,6 +20,9 @@ public:
     virtual void set_title(const std::string& title) = 0;
     // Where the game prints its diagnostics.
     virtual std::ostream& console() = 0;
+
+    // The rounds the game plays: the built-in ones unless the host was given a pack.
+    virtual const RoundPack& rounds() const { return built_in_pack(); }
 
     // The modal menus; they change the shared state only.
     virtual void main_menu(State& state) = 0;

@@ -22,9 +22,9 @@ State started_round(int round) {
     return s;
 }
 
-void build_round(State& s) {
+void build_round(State& s, const RoundPack& pack) {
     reset(s);
-    wall(s);
+    wall(s, pack);
     s.pierwszy = false;
 }
 

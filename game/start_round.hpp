@@ -2,6 +2,7 @@
 // benchmarks begin a round, and the first step of the round's first frame.
 #pragma once
 
+#include "board/round_catalogue.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -13,7 +14,7 @@ void choose_round(State& s, int round);
 // A new game in round `round` before its first frame, the cannon placed for the game window's width.
 State started_round(int round);
 
-// The first step of a chosen round's first frame: its board built, its colours drawn with rand().
-void build_round(State& s);
+// The first step of a chosen round's first frame: its board built from the pack, its colours drawn with rand().
+void build_round(State& s, const RoundPack& pack);
 
 }  // namespace bublarium

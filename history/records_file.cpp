@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "history/atomic_file.hpp"
+#include "menus/atomic_file.hpp"
 
 namespace bublarium {
 

@@ -9,6 +9,9 @@
 
 namespace bublarium {
 
+// The pack line of a replay of the built-in rounds.
+constexpr const char* built_in_pack_word = "builtin";
+
 // The replay file's own format; another number cannot be read.
 constexpr int replay_format = 1;
 // A fingerprint of the state is kept after every frame whose number is a multiple of this (once a second),
@@ -30,10 +33,11 @@ struct MenuOutcome {
 struct Replay {
     std::string program;  // the version of the game that recorded it
     int round = 1;
-    std::string pack = "builtin";
-    unsigned int seed = 0;  // srand() at the round's start
-    std::string date;       // of the round's start, "2026-12-17 10:31:05" in local time
-    std::string title;      // of the game window as the round starts
+    std::string pack = built_in_pack_word;  // or the path of the pack file, made absolute when recorded
+    std::uint64_t pack_fingerprint = 0;     // of a pack file as it was played
+    unsigned int seed = 0;                  // srand() at the round's start
+    std::string date;                       // of the round's start, "2026-12-17 10:31:05" in local time
+    std::string title;                      // of the game window as the round starts
     // How the state differs from a new game with the round chosen on the wheel ("name value..." lines):
     // what earlier rounds and the menus left behind.
     std::vector<std::string> start;

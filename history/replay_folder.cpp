@@ -6,8 +6,8 @@
 #include <regex>
 #include <vector>
 
-#include "history/atomic_file.hpp"
 #include "history/replay_text.hpp"
+#include "menus/atomic_file.hpp"
 
 namespace bublarium {
 namespace {

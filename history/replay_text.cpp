@@ -133,8 +133,12 @@ private:
                 fail("unknown round " + value + " (rounds are 1.." + std::to_string(round_count) + ")");
             }
         } else if (key == "pack") {
-            if (value != "builtin") fail("unknown round pack '" + value + "' (only builtin)");
+            if (value.empty()) fail("pack needs 'builtin' or the path of a pack file");
             replay_.pack = value;
+        } else if (key == "pack_fingerprint") {
+            if (value.size() != 16 || !parse_number(value, replay_.pack_fingerprint, 16)) {
+                fail("pack_fingerprint '" + value + "' is not 16 hexadecimal digits");
+            }
         } else if (key == "seed") {
             if (!parse_number(value, replay_.seed)) fail("seed '" + value + "' is not a whole number");
         } else if (key == "date") {
@@ -163,6 +167,12 @@ private:
         for (const char* key :
              {"program", "round", "pack", "seed", "date", "title", "frames", "result", "fingerprint"}) {
             if (seen_.count(key) == 0) fail(std::string("'inputs' before a '") + key + "' line");
+        }
+        // A pack file is known by its fingerprint; the built-in rounds need none.
+        const bool pack_file = replay_.pack != built_in_pack_word;
+        if (pack_file != (seen_.count("pack_fingerprint") == 1)) {
+            fail(pack_file ? "'inputs' before a 'pack_fingerprint' line"
+                           : "a 'pack_fingerprint' line for the built-in rounds");
         }
     }
 
@@ -279,6 +289,7 @@ std::string replay_text(const Replay& r) {
     out += "program " + r.program + "\n";
     out += "round " + std::to_string(r.round) + "\n";
     out += "pack " + r.pack + "\n";
+    if (r.pack != built_in_pack_word) out += "pack_fingerprint " + hex(r.pack_fingerprint) + "\n";
     out += "seed " + std::to_string(r.seed) + "\n";
     out += "date " + r.date + "\n";
     out += "title " + r.title + "\n";

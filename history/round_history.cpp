@@ -30,9 +30,12 @@ int selected_round(const State& s) {
 
 }  // namespace
 
-RoundHistory::RoundHistory(std::string records_path, std::string replay_folder)
+RoundHistory::RoundHistory(std::string records_path, std::string replay_folder, std::string pack,
+                           std::uint64_t pack_fingerprint)
     : records_path_(std::move(records_path)),
       replay_folder_(std::move(replay_folder)),
+      pack_(std::move(pack)),
+      pack_fingerprint_(pack_fingerprint),
       records_(load_records(records_path_)) {}
 
 void RoundHistory::before_frame(const State& s, const FrameInput& input, const std::string& title, std::time_t now) {
@@ -58,6 +61,8 @@ void RoundHistory::start(const State& s, const std::string& title, std::time_t n
     Replay header;
     header.program = program_version;
     header.round = round;
+    header.pack = pack_;
+    header.pack_fingerprint = pack_fingerprint_;
     header.seed = static_cast<unsigned int>(now);
     header.date = local_date(now);
     header.title = title;

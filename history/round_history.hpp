@@ -2,6 +2,7 @@
 // for a win, its record. The window's frame loop reports each frame here.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -16,8 +17,10 @@ struct State;
 
 class RoundHistory {
 public:
-    // Reads the records file (see load_records).
-    RoundHistory(std::string records_path, std::string replay_folder);
+    // Reads the records file (see load_records). The replays name `pack`, "builtin" or a pack file's
+    // absolute path, with the fingerprint of that file's text.
+    RoundHistory(std::string records_path, std::string replay_folder, std::string pack = built_in_pack_word,
+                 std::uint64_t pack_fingerprint = 0);
 
     const RecordTable& records() const { return records_; }
 
@@ -39,6 +42,8 @@ private:
 
     std::string records_path_;
     std::string replay_folder_;
+    std::string pack_;
+    std::uint64_t pack_fingerprint_;
     RecordTable records_;
     std::optional<RoundRecorder> recorder_;
     int round_ = 0;

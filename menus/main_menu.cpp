@@ -14,7 +14,7 @@ namespace {
 struct MainMenu {
     State& s;
     MenuScreen& screen;
-    const std::string& progress_path;
+    const RoundsInPlay& rounds;
     int menu_wybor = entry_play;
     bool legenda = false;
 
@@ -44,7 +44,7 @@ struct MainMenu {
                 s.kontynuacja = false;
                 return to_round_menu();
             case entry_legend: legenda = true; return std::nullopt;
-            default: save_progress(progress_path, s.wybor_lvl); return end_process();
+            default: save_progress(rounds, s.wybor_lvl); return end_process();
         }
     }
 
@@ -115,8 +115,8 @@ struct MainMenu {
 
 }  // namespace
 
-MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const std::string& progress_path) {
-    MainMenu menu{s, screen, progress_path};
+MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds) {
+    MainMenu menu{s, screen, rounds};
     screen.open_main_menu();
     while (screen.window_open()) {
         MenuEvent zdarzenie;

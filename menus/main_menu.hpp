@@ -1,11 +1,10 @@
 // One opening of the main menu `menu_glowne`, up to the point where its window has closed.
 #pragma once
 
-#include <string>
-
 namespace bublarium {
 
 struct State;
+struct RoundsInPlay;
 class MenuScreen;
 
 // The entries of the main menu, `menu_wybor`, from the top.
@@ -19,6 +18,6 @@ constexpr int entry_count = 5;
 enum class MainMenuEnd { closed, round_menu, process_end };
 
 // `round_menu`: entries 1 to 3 or key F ask for the round menu next.
-MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const std::string& progress_path);
+MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds);
 
 }  // namespace bublarium

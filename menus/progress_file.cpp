@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "menus/atomic_file.hpp"
 #include "menus/backup_copy.hpp"
 #include "menus/regular_file.hpp"
 
@@ -101,6 +102,14 @@ bool reads_cleanly(const std::string& path) {
     return liczby && !read_flags(liczby, ignored);
 }
 
+std::string flags_text(const RoundFlags& wybor_lvl) {
+    std::string text;
+    for (int n = 1; n <= round_count; ++n) {
+        text += wybor_lvl[n] ? "1 " : "0 ";
+    }
+    return text;
+}
+
 // The reason of the latest failed call, where the library leaves one.
 std::string last_error() { return errno != 0 ? std::strerror(errno) : "an input/output error"; }
 
@@ -145,9 +154,7 @@ void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
             }
         }
         if (why.empty()) {
-            for (int n = 1; n <= round_count; ++n) {
-                zapis << wybor_lvl[n] << ' ';
-            }
+            zapis << flags_text(wybor_lvl);
             errno = 0;
             zapis.close();
             if (zapis.fail()) {
@@ -157,6 +164,23 @@ void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
     }
     if (!why.empty()) {
         std::cerr << path << ": not saved: " << why << '\n';
+    }
+}
+
+std::string named_after_pack(const std::string& file_name, const std::string& pack_path) {
+    const std::filesystem::path name(file_name);
+    return name.stem().string() + "-" + std::filesystem::path(pack_path).stem().string() + name.extension().string();
+}
+
+RoundsInPlay pack_rounds(const std::string& pack_path, int count) {
+    return {named_after_pack(progress_file_name, pack_path), true, count};
+}
+
+void save_progress(const RoundsInPlay& rounds, const RoundFlags& wybor_lvl) {
+    if (rounds.pack) {
+        write_file_atomically(rounds.progress_path, flags_text(wybor_lvl));
+    } else {
+        save_progress(rounds.progress_path, wybor_lvl);
     }
 }
 

@@ -1,4 +1,4 @@
-// "liczby.txt": the unlocked rounds, 24 tokens "1" or "0", each followed by one space.
+// "liczby.txt": the unlocked rounds, 24 tokens "1" or "0", each followed by one space; a pack's file alike.
 #pragma once
 
 #include <array>
@@ -21,5 +21,24 @@ bool read_progress(const std::string& path, RoundFlags& wybor_lvl);
 // first copied to path + ".bak" (never over an existing one), so no flag it holds is lost. A save
 // that cannot be made is reported in one line on standard error and skipped.
 void save_progress(const std::string& path, const RoundFlags& wybor_lvl);
+
+// The rounds the menus offer and where their progress is kept: the built-in rounds in liczby.txt,
+// or a pack's rounds in a file of their own beside it.
+struct RoundsInPlay {
+    std::string progress_path = progress_file_name;
+    bool pack = false;
+    int count = round_count;  // the round menu starts rounds 1..count only
+};
+
+// A file of a pack's own beside a file of the built-in rounds: "liczby.txt" for "rounds/moje.txt" is
+// "liczby-moje.txt", after the pack file's name without its extension.
+std::string named_after_pack(const std::string& file_name, const std::string& pack_path);
+
+// A pack's progress goes to named_after_pack(liczby.txt).
+RoundsInPlay pack_rounds(const std::string& pack_path, int count);
+
+// liczby.txt keeps its in-place save; a pack's file is written whole through a temporary file, and
+// made when it is missing (a pack played for the first time has none).
+void save_progress(const RoundsInPlay& rounds, const RoundFlags& wybor_lvl);
 
 }  // namespace bublarium

@@ -13,9 +13,10 @@ namespace bublarium {
 namespace {
 
 // `wyj_e` is 25 after round 24 was won, until the wheel selects again: no round to start. A round
-// kept selected by a wheel left while it turned is not at the top until the wheel comes to rest.
-bool startable(const State& s) {
-    return s.wyj_e >= 1 && s.wyj_e <= round_count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
+// kept selected by a wheel left while it turned is not at the top until the wheel comes to rest. A pack
+// may hold fewer rounds, and the wheel offers all 24.
+bool startable(const State& s, int count) {
+    return s.wyj_e >= 1 && s.wyj_e <= count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
 }
 
 // Enter on a locked round at the top of a wheel at rest shakes it: it cannot start.
@@ -26,8 +27,8 @@ void shake_if_locked(const State& s, Wheel& wheel) {
 }
 
 // A click on the round at the top starts it, on another unlocked round turns the wheel to it; a
-// locked round shakes wherever it stands. True when a round starts.
-bool click(State& s, Wheel& wheel, FieldPoint at) {
+// locked round shakes wherever it stands; a round the pack lacks does not start. True when a round starts.
+bool click(State& s, Wheel& wheel, FieldPoint at, int count) {
     const int round = circle_at(wheel, at);
     if (round == 0) {
         return false;
@@ -36,7 +37,7 @@ bool click(State& s, Wheel& wheel, FieldPoint at) {
         shake(wheel, round);
         return false;
     }
-    if (wheel.circles[round - 1].top && startable(s)) {
+    if (wheel.circles[round - 1].top && startable(s, count)) {
         choose_round(s, round);
         return true;
     }
@@ -52,10 +53,10 @@ void finish_frame(State& s, Wheel& wheel) {
 
 }  // namespace
 
-RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& progress_path) {
+RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds) {
     screen.open_round_menu();
     start_wheel(s);
-    save_progress(progress_path, s.wybor_lvl);
+    save_progress(rounds, s.wybor_lvl);
     Wheel wheel;
     while (screen.window_open()) {
         MenuEvent zdarzenie;
@@ -64,7 +65,7 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& pro
                 screen.close_window();
                 continue;
             }
-            if (zdarzenie.type == MenuEventType::Clicked && click(s, wheel, zdarzenie.point)) {
+            if (zdarzenie.type == MenuEventType::Clicked && click(s, wheel, zdarzenie.point, rounds.count)) {
                 return RoundMenuEnd::left;
             }
             if (zdarzenie.type != MenuEventType::KeyPressed) {
@@ -76,7 +77,7 @@ RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const std::string& pro
             switch (zdarzenie.key) {
                 case MenuKey::Escape: screen.close_window(); return RoundMenuEnd::main_menu;
                 case MenuKey::Enter:
-                    if (startable(s)) {
+                    if (startable(s, rounds.count)) {
                         choose_round(s, s.wyj_e);
                         return RoundMenuEnd::left;
                     }

@@ -9,6 +9,7 @@
 #include "menu_fixture.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/progress_file.hpp"
 
 namespace bublarium {
 namespace {
@@ -27,7 +28,7 @@ protected:
     const ProgressFile file{written_form("110000000000000000000000")};
     FakeMenuScreen screen;
 
-    void run() { menu_glowne(s, screen, file.path()); }
+    void run() { menu_glowne(s, screen, {file.path()}); }
     std::vector<char> opened() const { return screen.opened; }
 };
 

@@ -10,6 +10,7 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_pointer.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
@@ -136,7 +137,7 @@ protected:
     const ProgressFile file{written_form("110000000000000000000000")};
     FakeMenuScreen screen;
 
-    void run() { menu_glowne(s, screen, file.path()); }
+    void run() { menu_glowne(s, screen, {file.path()}); }
 };
 
 TEST_F(main_menu_mouse, pointing_highlights_and_a_click_acts_as_enter) {
@@ -181,7 +182,7 @@ protected:
         s.pierwszy = false;
         for (int n = 1; n <= 3; ++n) s.wybor_lvl[n] = true;
     }
-    void run() { menu(s, screen, file.path()); }
+    void run() { menu(s, screen, {file.path()}); }
 };
 
 // Round 3, the highest unlocked, opens at the top; round 4 (locked) lies next on its right, round 1
@@ -219,6 +220,14 @@ TEST_F(round_menu_mouse, enter_on_a_locked_round_at_the_top_shakes_it) {
     EXPECT_EQ(screen.round_frames[11].shaking, 4);
     EXPECT_GT(screen.round_frames[11].shake_left, 0);
     EXPECT_FALSE(s.pierwszy);
+}
+
+TEST_F(round_menu_mouse, a_click_at_the_top_starts_no_round_that_the_pack_lacks) {
+    // A pack of two rounds: round 3 at the top is unlocked but not in the pack.
+    screen.idle(1).click(top_circle).idle(1);
+    menu(s, screen, {file.path(), true, 2});
+    EXPECT_FALSE(s.pierwszy);
+    EXPECT_EQ(top_round(screen.round_frames.back()), 3);
 }
 
 TEST_F(round_menu_mouse, a_click_beside_the_circles_does_nothing) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -44,6 +45,11 @@ RoundFlags flags_of(const std::string& text) {
 }
 
 const std::string only_round_1 = "100000000000000000000000";
+
+std::string content_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::string repeated(const std::string& piece, int count) {
     std::string text;
@@ -323,6 +329,36 @@ TEST(progress_file, a_deleted_file_is_not_created_again) {
     save_progress(path, flags_of(repeated("1", 24)));
     EXPECT_FALSE(std::filesystem::exists(path));
     expect_one_line(errors.text(), path, "not saved: No such file or directory");
+}
+
+TEST(progress_file, a_pack_keeps_its_progress_in_a_file_named_after_it) {
+    EXPECT_EQ(pack_rounds("rounds/moje.txt", 3).progress_path, "liczby-moje.txt");
+    EXPECT_EQ(pack_rounds("/tmp/zima.v2.pack", 24).progress_path, "liczby-zima.v2.txt");
+    EXPECT_TRUE(pack_rounds("moje.txt", 3).pack);
+    EXPECT_EQ(pack_rounds("moje.txt", 3).count, 3);
+    EXPECT_FALSE(RoundsInPlay{}.pack);
+    EXPECT_EQ(RoundsInPlay{}.progress_path, "liczby.txt");
+}
+
+TEST(progress_file, a_pack_progress_file_is_made_and_written_whole) {
+    const TempFolder folder;
+    const std::string path = (folder.path() / "liczby-moje.txt").string();
+    save_progress(RoundsInPlay{path, true, 5}, flags_of("111000000000000000000000"));
+    EXPECT_EQ(content_of(path), written_form("111000000000000000000000"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    // A longer file does not keep its tail, as an in-place save would.
+    std::ofstream(path) << written_form(repeated("1", 24)) << "tail\n";
+    save_progress(RoundsInPlay{path, true, 5}, flags_of(only_round_1));
+    EXPECT_EQ(content_of(path), written_form(only_round_1));
+}
+
+TEST(progress_file, a_pack_progress_file_that_cannot_be_written_says_so) {
+    const StderrCapture errors;
+    save_progress(RoundsInPlay{"/no/such/folder/liczby-x.txt", true, 5}, flags_of(only_round_1));
+    const std::string text = errors.text();
+    EXPECT_EQ(text.rfind("bublarium: cannot save /no/such/folder/liczby-x.txt: ", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 
 TEST(progress_file, reads_back_what_it_wrote) {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "game/start_round.hpp"
-#include "history/atomic_file.hpp"
 #include "history/records_file.hpp"
+#include "menus/atomic_file.hpp"
 #include "tests/random_player.hpp"
 #include "tests/window_session.hpp"
 

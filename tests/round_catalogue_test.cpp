@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "board/grid.hpp"
-#include "board/map_notation.hpp"
 #include "board/round_catalogue.hpp"
 #include "ground/codes.hpp"
 
@@ -181,63 +180,6 @@ TEST(RoundCatalogue, CellSpotChecks) {
 TEST(RoundCatalogue, OnlyRoundsOneToTwentyFourExist) {
     EXPECT_THROW(round_entry(0), std::out_of_range);
     EXPECT_THROW(round_entry(25), std::out_of_range);
-}
-
-TEST(MapNotation, RepeatsExpandIntoEqualCells) {
-    const auto cells = parse_round_map("0: 3×. 2T 1x4L 4×rS . .", 99);
-    const std::vector<CellTuple> expected = {
-        {0, 4, kolor_yellow, specjal_target},    {0, 5, kolor_blue, specjal_ice},
-        {0, 6, random_colour, specjal_sleeping}, {0, 7, random_colour, specjal_sleeping},
-        {0, 8, random_colour, specjal_sleeping}, {0, 9, random_colour, specjal_sleeping},
-    };
-    EXPECT_EQ(tuples(cells), expected);
-}
-
-TEST(MapNotation, RowLabelsNameListsAndRanges) {
-    struct Case {
-        const char* map;
-        std::set<int> rows;
-    };
-    const Case cases[] = {
-        {"0: 11×r", {0}},
-        {"0, 2, 6: 11×r\n1, 5: 12×r\n3: 12×r\n4: 11×r", {0, 1, 2, 3, 4, 5, 6}},
-        {"0–10 even: 11×r\n1–11 odd: 12×r", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {"0-2 even: 11×r\n1: 12×r", {0, 1, 2}},
-        {"0: 11×r\n1–3: (empty)\n4: 11×r", {0, 4}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.map);
-        EXPECT_EQ(rows_used(parse_round_map(c.map, 99)), c.rows);
-    }
-}
-
-TEST(MapNotation, MalformedMapsAreRejectedWithTheirPlace) {
-    struct Case {
-        const char* map;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"0: 10×r", "round 99, row 0: 10 cells, the row has 11"},
-        {"0: 11×r\n1: 11×r", "round 99, row 1: 11 cells, the row has 12"},
-        {"0: 10×r 1X", "round 99, row \"0\", column 11 \"1X\": unknown special letter \"X\""},
-        {"0: 5×r 6 5×r", "round 99, row \"0\", column 6 \"6\": colour must be 1..5 or r"},
-        {"0: 10×r 11×", "round 99, row \"0\", column 11 \"11×\": no cell after the repeat count"},
-        {"0: 11×r\n2: 11×r", "round 99, row 1: missing above a listed row"},
-        {"1: 12×r", "round 99, row 0: not listed"},
-        {"0: 11×r\n0: 11×r", "round 99, row 0: listed twice"},
-        {"0–3 even: 11×r", "round 99, row \"0–3 even\": ends not even"},
-        {"12: 11×r", "round 99, row \"12\": \"12\" is not a row 0..11"},
-        {"0 11×r", "round 99, line \"0 11×r\": expected \"rows: cells\""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.map);
-        try {
-            parse_round_map(c.map, 99);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
 }
 
 }  // namespace

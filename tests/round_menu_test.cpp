@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "ground/state.hpp"
 #include "menu_fixture.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
@@ -25,7 +28,8 @@ protected:
     FakeMenuScreen screen;
 
     void SetUp() override { s.pierwszy = false; }
-    void run() { menu(s, screen, file.path()); }
+    void run(const RoundsInPlay& rounds) { menu(s, screen, rounds); }
+    void run() { run({file.path()}); }
     void unlock_up_to(int round) {
         for (int n = 1; n <= round; ++n) {
             s.wybor_lvl[n] = true;
@@ -129,6 +133,19 @@ TEST_F(round_menu, enter_on_a_locked_round_does_nothing_until_f_unlocks_it) {
     EXPECT_TRUE(s.pierwszy);
     EXPECT_TRUE(s.zmiana_tytulu);
     EXPECT_EQ(s.wyj_e, 2);
+}
+
+TEST_F(round_menu, a_pack_starts_only_its_own_rounds_and_makes_its_progress_file) {
+    // A pack played for the first time has no progress file yet.
+    std::filesystem::remove(file.path());
+    unlock_up_to(3);
+    // Round 3 comes up first; the pack holds two rounds, so only Enter on round 2 starts one.
+    screen.idle(1).press({K::Enter}).press({K::Left}).idle(9).press({K::Enter});
+    run({file.path(), true, 2});
+    EXPECT_TRUE(s.pierwszy);
+    EXPECT_EQ(s.wyj_e, 2);
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    EXPECT_EQ(file.content(), written_form("111000000000000000000000"));
 }
 
 TEST_F(round_menu, enter_before_the_first_selection_after_round_24_does_nothing) {

@@ -31,7 +31,7 @@ struct Run {
 State built_round(int round, unsigned seed) {
     State s = started_round(round);
     std::srand(seed);
-    build_round(s);
+    build_round(s, built_in_pack());
     return s;
 }
 

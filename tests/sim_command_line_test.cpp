@@ -142,5 +142,60 @@ TEST(SimCommandLine, RoundIsChosenAsTheRoundMenuChoosesIt) {
     EXPECT_EQ(json_int(run.trace[0], "kul_do_opadania"), 3);
 }
 
+// Pack files in a folder of their own.
+class PackFiles {
+public:
+    std::string write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = folder_.path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+private:
+    TempFolder folder_;
+};
+
+TEST(SimCommandLine, APackThatDoesNotCheckOrLacksTheRoundStopsWithOneLine) {
+    const PackFiles files;
+    const std::string bad = files.write("bad.txt", "pack: P\nround: R\ncolours: 5\n0: 10×r 1X\n1: 12×r r\n");
+    const std::string small = files.write("small.txt", "pack: P\nround: R\ncolours: 2\n0: 11×r\n");
+    const std::string missing = files.write("missing.txt", "") + ".gone";
+    struct Case {
+        std::vector<std::string> args;
+        std::string names;
+    };
+    const Case cases[] = {
+        {{"--rounds", bad}, bad + ":4:9: unknown cell \"1X\""},
+        {{"--rounds", bad}, "(and 1 more: bublarium-rounds check lists them)"},
+        {{"--rounds", small, "--round", "2"}, "--round 2 is outside the pack's rounds 1..1"},
+        {{"--round", "2", "--rounds", small}, "--round 2 is outside the pack's rounds 1..1"},
+        {{"--rounds", missing}, missing + ": cannot be read"},
+        {{"--rounds"}, "--rounds needs a value"},
+    };
+    for (const Case& c : cases) {
+        const SimRun run = run_sim(c.args);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.names), std::string::npos);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.trace.empty()) << "nothing may run";
+    }
+}
+
+TEST(SimCommandLine, APackRoundIsBuiltWithItsSettings) {
+    const PackFiles files;
+    const std::string pack = files.write(
+        "pack.txt", "pack: Moja\nround: Pierwsza\ncolours: 2\n0: 11×.\nround: Druga\ncolours: 1\nbonus: 2\n0: 11×1\n");
+    const SimRun run = run_sim({"--rounds", pack, "--round", "2", "--frames", "1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "") << "warnings do not stop a run";
+    ASSERT_EQ(run.trace.size(), 1u);
+    // The title is the game's own; the pack is named only in the window.
+    EXPECT_EQ(json_text(run.trace[0], "title"), "Bublarium 2020      Runda: 2               ->11");
+    EXPECT_EQ(json_int(run.trace[0], "bonus"), 2);
+    EXPECT_EQ(json_int(run.trace[0], "liczba_kolorow"), 1);
+}
+
 }  // namespace
 }  // namespace bublarium::testing

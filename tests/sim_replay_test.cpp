@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "board/built_in_pack_text.hpp"
+#include "board/round_pack.hpp"
 #include "game/start_round.hpp"
 #include "tests/random_player.hpp"
 #include "tests/sim_runner.hpp"
@@ -94,7 +97,11 @@ TEST(SimReplay, BadFilesStopWithOneLineAndStatusTwo) {
         {with_line("bublarium-replay", "bublarium-replay 2"), ":1: replay format 2, this game reads format 1"},
         {with_line("round ", "round 25"), "unknown round 25"},
         {with_line("round ", "round two"), "round 'two' is not a number"},
-        {with_line("pack ", "pack mine"), "unknown round pack 'mine'"},
+        {with_line("pack ", "pack mine"), "'inputs' before a 'pack_fingerprint' line"},
+        {with_line("pack ", "pack builtin\npack_fingerprint 0123456789abcdef"),
+         "a 'pack_fingerprint' line for the built-in rounds"},
+        {with_line("pack ", "pack /no/such/pack.txt\npack_fingerprint 0123456789abcdef"),
+         "the round pack '/no/such/pack.txt' of this replay does not check: /no/such/pack.txt: cannot be read"},
         {with_line("seed ", ""), "'inputs' before a 'seed' line"},
         {with_line("seed ", "seed -4"), "seed '-4' is not a whole number"},
         {with_line("frames ", "frames 0"), "frames '0' is not a count"},
@@ -127,6 +134,34 @@ TEST(SimReplay, BadFilesStopWithOneLineAndStatusTwo) {
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.trace.empty()) << "nothing may run";
     }
+}
+
+// A replay names its pack file with the fingerprint of its text; played back, the pack must be the same.
+TEST(SimReplay, APackReplayPlaysWithItsPackAndAChangedPackIsABadReplay) {
+    const TempFolder folder;
+    const std::string pack = (folder.path() / "moje.txt").string();
+    const std::string text(built_in_pack_text());
+    std::ofstream(pack, std::ios::binary) << text;
+    char fingerprint[17];
+    std::snprintf(fingerprint, sizeof fingerprint, "%016llx",
+                  static_cast<unsigned long long>(read_round_pack(text).fingerprint));
+    const std::string replay = with_line("pack ", "pack " + pack + "\npack_fingerprint " + fingerprint);
+
+    const SimRun same = run_replay(replay);
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.trace.size(), 400u);
+
+    std::ofstream(pack, std::ios::binary | std::ios::app) << "# changed\n";
+    const SimRun changed = run_replay(replay);
+    EXPECT_EQ(changed.status, 2);
+    EXPECT_NE(changed.err.find("the round pack '" + pack + "' of this replay has changed since the round was recorded"),
+              std::string::npos)
+        << changed.err;
+    EXPECT_TRUE(changed.trace.empty());
+
+    const SimRun with_rounds = run_replay(replay, {"--rounds", pack});
+    EXPECT_EQ(with_rounds.status, 2);
+    EXPECT_NE(with_rounds.err.find("--rounds cannot be given with --replay"), std::string::npos) << with_rounds.err;
 }
 
 TEST(SimReplay, TheReplayHoldsRoundSeedInputsAndLength) {

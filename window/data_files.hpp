@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "ground/ball_shape.hpp"
 #include "ground/texts.hpp"
 
 namespace bublarium {
@@ -109,6 +110,29 @@ constexpr const DataFileEntry& data_file(DataFile file) { return data_files[stat
 
 // The file numbered `n` of the row that starts with `first`: numbered(DataFile::kula1, 3) is kula3.
 constexpr DataFile numbered(DataFile first, int n) { return static_cast<DataFile>(static_cast<int>(first) + n - 1); }
+
+// The file of a ball picture; Picture::None has none and gives DataFile::count.
+constexpr DataFile picture_file(Picture picture) {
+    switch (picture) {
+        case Picture::None: return DataFile::count;
+        case Picture::Kula1: return DataFile::kula1;
+        case Picture::Kula2: return DataFile::kula2;
+        case Picture::Kula3: return DataFile::kula3;
+        case Picture::Kula4: return DataFile::kula4;
+        case Picture::Kula5: return DataFile::kula5;
+        case Picture::Kula6: return DataFile::kula6;
+        case Picture::Kula7: return DataFile::kula7;
+        case Picture::Uniwersal: return DataFile::uniwersal;
+        case Picture::Target: return DataFile::target;
+        case Picture::Przenikanie: return DataFile::przenikanie;
+        case Picture::Pytanie: return DataFile::pytanie;
+        case Picture::Lod: return DataFile::lod;
+        case Picture::Jajo1: return DataFile::jajo1;
+        case Picture::Jajo2: return DataFile::jajo2;
+        case Picture::Spanie: return DataFile::spanie;
+    }
+    return DataFile::count;
+}
 
 // The pictures with words on them come in each language: the English ones in the folder en/ of pliki/.
 constexpr bool lettered(DataFile file) {

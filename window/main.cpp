@@ -1,17 +1,23 @@
 // bublarium: reads the progress, shows the title menu, opens the game window and runs the frame loop;
-// with --replay FILE it shows a recorded round instead. --lang en shows the game in English.
+// with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
+// --lang en shows the game in English.
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "board/round_pack.hpp"
 #include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "history/recording_host.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
+#include "history/replay_pack.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
@@ -28,7 +34,8 @@ namespace {
 // The main menu can end the process inside a frame; the round being recorded is kept even then.
 bublarium::RoundHistory* history_at_exit = nullptr;
 
-const char* const usage = "usage: bublarium [--help] [--mute] [--lang pl|en] [--scale N] [--replay FILE]";
+const char* const usage =
+    "usage: bublarium [--help] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
 
 // A window of 350·N pixels beyond this would not fit any screen made today.
 constexpr int largest_forced_scale = 12;
@@ -45,6 +52,15 @@ std::optional<int> read_scale(const std::string& text) {
     return scale;
 }
 
+// The pack of --rounds; false, with every error on standard error, when it does not check.
+bool read_pack(const std::string& path, bublarium::PackReading& reading) {
+    reading = bublarium::read_round_pack_file(path);
+    for (const bublarium::PackProblem& error : reading.errors()) {
+        std::cerr << "bublarium: " << describe(path, error) << '\n';
+    }
+    return !reading.has_errors();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +70,8 @@ int main(int argc, char** argv) {
     bool mute = false;
     std::optional<Replay> replay;
     std::optional<int> scale;
+    std::optional<std::string> pack_path;
+    RoundPack pack;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
@@ -71,9 +89,13 @@ int main(int argc, char** argv) {
             } else if (option == "--help") {
                 std::cout << usage << '\n';
                 return 0;
-            } else if (option == "--replay") {
-                if (i + 1 == argc) throw ReplayError("--replay needs a file");
-                replay = read_replay(argv[++i]);
+            } else if (option == "--replay" || option == "--rounds") {
+                if (i + 1 == argc) throw ReplayError(option + " needs a file");
+                if (option == "--replay") {
+                    replay = read_replay(argv[++i]);
+                } else {
+                    pack_path = argv[++i];
+                }
             } else if (option == "--scale") {
                 scale = read_scale(i + 1 < argc ? argv[++i] : "");
                 if (!scale) {
@@ -85,12 +107,32 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+        if (replay && pack_path) throw ReplayError("--rounds cannot be given with --replay: the replay names its pack");
+        if (replay) pack = replay_rounds(*replay);
     } catch (const ReplayError& error) {
         std::cerr << "bublarium: " << error.what() << '\n';
         return 2;
     }
+    // A pack keeps its progress and records in files of its own, and its replays name its file.
+    RoundsInPlay rounds;
+    std::string records_path = records_file_name;
+    std::string replay_pack = built_in_pack_word;
+    std::uint64_t pack_fingerprint = 0;
+    if (pack_path) {
+        PackReading reading;
+        if (!read_pack(*pack_path, reading)) {
+            return 2;
+        }
+        pack = std::move(reading.pack);
+        rounds = pack_rounds(*pack_path, static_cast<int>(pack.rounds.size()));
+        records_path = named_after_pack(records_file_name, *pack_path);
+        replay_pack = std::filesystem::absolute(*pack_path).lexically_normal().string();
+        pack_fingerprint = reading.fingerprint;
+    }
+    const bool plays_pack = pack_path || (replay && replay->pack != built_in_pack_word);
     State s;
-    if (!replay && !read_progress(progress_file_name, s.wybor_lvl)) {
+    // A pack played for the first time has no progress file yet: only its round 1 is open.
+    if (!replay && !read_progress(rounds.progress_path, s.wybor_lvl) && !rounds.pack) {
         std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
         std::cin.get();
         return 1;
@@ -104,17 +146,19 @@ int main(int argc, char** argv) {
                        sound_settings_file_name);
     if (replay) {
         GameWindow okno(s, WindowUse::play, sounds);
+        if (plays_pack) okno.host().play_pack(pack, rounds);
         play_replay(*replay, s, okno, sounds);
         return 0;
     }
-    RoundHistory history(records_file_name, replay_folder_name);
+    RoundHistory history(records_path, replay_folder_name, replay_pack, pack_fingerprint);
     history_at_exit = &history;
     std::atexit([] {
         if (history_at_exit != nullptr) history_at_exit->end();
     });
-    show_main_menu(s, sounds, history.records());
+    show_main_menu(s, sounds, history.records(), rounds);
 
     GameWindow okno(s, WindowUse::play, sounds, &history);
+    if (plays_pack) okno.host().play_pack(pack, rounds);
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     // Each round recorded seeds rand() again with the time as it starts, and keeps that seed.
     RecordingHost host(okno.host(), history);
@@ -127,6 +171,6 @@ int main(int argc, char** argv) {
     history.end();
     history_at_exit = nullptr;
     // Closing the window keeps an unlock that the round menu has not saved yet.
-    save_progress(progress_file_name, s.wybor_lvl);
+    save_progress(rounds, s.wybor_lvl);
     return 0;
 }

@@ -6,15 +6,15 @@
 
 namespace bublarium {
 
-void show_main_menu(State& s, SoundPlayer& sounds, const RecordTable& records) {
+void show_main_menu(State& s, SoundPlayer& sounds, const RecordTable& records, const RoundsInPlay& rounds) {
     SfmlMenuScreen screen(sounds, records);
-    menu_glowne(s, screen, progress_file_name);
+    menu_glowne(s, screen, rounds);
     screen.menus_left();
 }
 
-void show_round_menu(State& s, SoundPlayer& sounds, const RecordTable& records) {
+void show_round_menu(State& s, SoundPlayer& sounds, const RecordTable& records, const RoundsInPlay& rounds) {
     SfmlMenuScreen screen(sounds, records);
-    menu(s, screen, progress_file_name);
+    menu(s, screen, rounds);
     screen.menus_left();
 }
 

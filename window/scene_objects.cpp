@@ -46,13 +46,13 @@ void make_scene_objects(SceneObjects& scene, const Assets& assets, const State& 
 }
 
 void make_cannon(SceneObjects& scene, const Assets& assets, const State& s) {
-    scene.circle0.setRadius(40);
-    scene.circle0.setPointCount(100);
-    scene.circle0.setOrigin(40, 40);
+    scene.circle0.setRadius(cannon_radius);
+    scene.circle0.setPointCount(cannon_points);
+    scene.circle0.setOrigin(cannon_radius, cannon_radius);
     scene.circle0.setTexture(&assets.a1, true);
-    scene.circle0.setFillColor(sf::Color(250, 250, 250, 160));
-    scene.circle0.setOutlineColor(sf::Color::Red);
-    scene.circle0.setOutlineThickness(1);
+    scene.circle0.setFillColor(cannon_fill);
+    scene.circle0.setOutlineColor(cannon_rim);
+    scene.circle0.setOutlineThickness(cannon_rim_thickness);
     scene.circle0.setPosition(s.x[0], s.y[0]);
 }
 

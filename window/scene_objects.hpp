@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Color.hpp>
@@ -13,6 +14,13 @@ namespace bublarium {
 
 // The background picture is shown darkened to this shade, so the balls stand out against it.
 inline const sf::Color background_shade(50, 50, 50, 250);
+
+// The cannon: its picture on a circle, lightened and see-through, with a thin red rim.
+constexpr float cannon_radius = 40;
+constexpr std::size_t cannon_points = 100;
+inline const sf::Color cannon_fill(250, 250, 250, 160);
+inline const sf::Color cannon_rim = sf::Color::Red;
+constexpr float cannon_rim_thickness = 1;
 
 struct State;
 struct Assets;

@@ -31,7 +31,7 @@ FrameInput WindowHost::take_input() {
         if (zdarzenie.type == sf::Event::KeyPressed) {
             sounds_.switch_key(zdarzenie.key.code);
         }
-        const std::string shown = shown_title(title_);
+        const std::string shown = shown_title(title_) + title_end_;
         if (follow_window_event(okno_, zdarzenie, sf::String::fromUtf8(shown.begin(), shown.end()), look_)) {
             screen_.follow_scale();
         }
@@ -44,22 +44,29 @@ void WindowHost::close_window() { okno_.close(); }
 
 bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-// UTF-8, so that a title can say more than the game's own ASCII titles. The title kept is the rules'
-// own; the one shown is in the shown language.
+void WindowHost::play_pack(const RoundPack& pack, RoundsInPlay rounds) {
+    pack_ = &pack;
+    rounds_ = std::move(rounds);
+    title_end_ = "      [" + pack.name + "]";
+    set_title(title_);
+}
+
+// UTF-8, so that a title can say more than the game's own ASCII titles (a pack's name may be Polish). The
+// title kept is the rules' own; the one shown is in the shown language, with the pack's name after it.
 void WindowHost::set_title(const std::string& title) {
     title_ = title;
-    const std::string shown = shown_title(title);
+    const std::string shown = shown_title(title) + title_end_;
     okno_.setTitle(sf::String::fromUtf8(shown.begin(), shown.end()));
 }
 
 std::ostream& WindowHost::console() { return std::cout; }
 
 void WindowHost::main_menu(State& state) {
-    show_main_menu(state, sounds_, history_ ? history_->records() : no_records);
+    show_main_menu(state, sounds_, history_ ? history_->records() : no_records, rounds_);
 }
 
 void WindowHost::round_menu(State& state) {
-    show_round_menu(state, sounds_, history_ ? history_->records() : no_records);
+    show_round_menu(state, sounds_, history_ ? history_->records() : no_records, rounds_);
 }
 
 void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }

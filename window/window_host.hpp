@@ -7,6 +7,7 @@
 
 #include "game/frame_input.hpp"
 #include "game/host.hpp"
+#include "menus/progress_file.hpp"
 #include "window/field_window.hpp"
 
 namespace bublarium {
@@ -26,12 +27,16 @@ public:
     // window has queued. The sound switches M and N and the full-screen switch F11 act here as well;
     // the frame still gets them as keys of no meaning.
     FrameInput take_input();
+    // The game's own title, without the pack's name that the window shows after it.
     const std::string& title() const { return title_; }
+    // Plays a pack's rounds instead of the built-in ones: the menus start and save them, the title names it.
+    void play_pack(const RoundPack& pack, RoundsInPlay rounds);
 
     void close_window() override;
     bool window_open() const override;
     void set_title(const std::string& title) override;
     std::ostream& console() override;
+    const RoundPack& rounds() const override { return pack_ != nullptr ? *pack_ : built_in_pack(); }
 
     void main_menu(State& state) override;
     void round_menu(State& state) override;
@@ -48,6 +53,9 @@ private:
     std::string title_;
     WindowLook look_;
     const RoundHistory* history_;
+    const RoundPack* pack_ = nullptr;
+    RoundsInPlay rounds_;
+    std::string title_end_;  // after every title shown: the pack's name, or nothing
 };
 
 }  // namespace bublarium

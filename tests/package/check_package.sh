@@ -25,9 +25,11 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' >"$work/files"
 expect_file() {
     grep -qxF "$1" "$work/files" || fail "the package has no $1"
 }
-for file in /usr/games/bublarium /usr/games/bublarium-sim /usr/libexec/bublarium/bublarium \
+for file in /usr/games/bublarium /usr/games/bublarium-sim /usr/games/bublarium-rounds /usr/games/bublarium-lab \
+    /usr/libexec/bublarium/bublarium \
     /usr/share/applications/bublarium.desktop /usr/share/metainfo/org.bublarium.bublarium.metainfo.xml \
     /usr/share/man/man6/bublarium.6.gz /usr/share/man/man6/bublarium-sim.6.gz \
+    /usr/share/man/man6/bublarium-rounds.6.gz /usr/share/man/man6/bublarium-lab.6.gz \
     /usr/share/doc/bublarium/copyright /usr/share/doc/bublarium/changelog.gz; do
     expect_file "$file"
 done

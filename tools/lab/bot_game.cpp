@@ -16,7 +16,7 @@ constexpr long long frame_limit = 100000;
 // The game's prints stay out of the lab's output.
 class QuietHost : public sim::SimHost {
 public:
-    QuietHost() : SimHost({}) {}
+    explicit QuietHost(const RoundPack& rounds) : SimHost({}, rounds) {}
     std::ostream& console() override { return printed_; }
 
 private:
@@ -34,10 +34,10 @@ const char* result_name(Result result) {
     return "";
 }
 
-GameResult play_game(int round, Strength strength, unsigned int seed) {
+GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds) {
     std::srand(seed);
     State state = started_round(round);
-    QuietHost host;
+    QuietHost host(rounds);
     Bot bot(strength, seed);
     GameResult game;
     for (; game.frames < frame_limit && !round_menu_due(state) && host.window_open(); ++game.frames) {

@@ -1,6 +1,7 @@
 // One whole game of one round played by the bot, headless, from the round's start to its acknowledged end.
 #pragma once
 
+#include "board/round_catalogue.hpp"
 #include "tools/lab/bot.hpp"
 
 namespace bublarium::lab {
@@ -16,7 +17,7 @@ struct GameResult {
 };
 
 // The game's rand() is seeded with `seed` and the bot's generator with it too: one seed, one game.
-// Uses the process's rand(): one game at a time per process.
-GameResult play_game(int round, Strength strength, unsigned int seed);
+// Uses the process's rand(): one game at a time per process. `round` is a round of `rounds`.
+GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds = built_in_pack());
 
 }  // namespace bublarium::lab

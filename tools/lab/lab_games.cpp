@@ -27,11 +27,11 @@ std::uint64_t mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-void play_share(const std::vector<Job>& jobs, int worker, int workers, int out) {
+void play_share(const std::vector<Job>& jobs, const RoundPack& rounds, int worker, int workers, int out) {
     for (std::size_t j = static_cast<std::size_t>(worker); j < jobs.size(); j += static_cast<std::size_t>(workers)) {
         Record record;
         record.job = static_cast<std::uint32_t>(j);
-        record.game = play_game(jobs[j].round, jobs[j].strength, jobs[j].seed);
+        record.game = play_game(jobs[j].round, jobs[j].strength, jobs[j].seed, rounds);
         if (write(out, &record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
     }
 }
@@ -56,7 +56,7 @@ std::vector<Job> lab_jobs(int rounds, int games, unsigned int seed) {
 }
 
 std::vector<Played> play_jobs(const std::vector<Job>& jobs, int workers,
-                              const std::function<void(std::size_t, std::size_t)>& progress) {
+                              const std::function<void(std::size_t, std::size_t)>& progress, const RoundPack& rounds) {
     std::vector<Played> played(jobs.size());
     for (std::size_t j = 0; j < jobs.size(); ++j) played[j].job = jobs[j];
     int pipe_ends[2];
@@ -73,7 +73,7 @@ std::vector<Played> play_jobs(const std::vector<Job>& jobs, int workers,
         }
         if (child == 0) {
             close(pipe_ends[0]);
-            play_share(jobs, worker, workers, pipe_ends[1]);
+            play_share(jobs, rounds, worker, workers, pipe_ends[1]);
             _exit(0);
         }
         children.push_back(child);

@@ -26,8 +26,9 @@ std::vector<Job> lab_jobs(int rounds, int games, unsigned int seed);
 
 // Plays every job in `workers` processes (the rules draw from the process's rand(), so one process
 // plays one game at a time) and returns the games in job order, whatever the number of workers.
-// `progress(done, total)` is called in the calling process as games finish.
+// `progress(done, total)` is called in the calling process as games finish. The rounds are those of `rounds`.
 std::vector<Played> play_jobs(const std::vector<Job>& jobs, int workers,
-                              const std::function<void(std::size_t, std::size_t)>& progress);
+                              const std::function<void(std::size_t, std::size_t)>& progress,
+                              const RoundPack& rounds = built_in_pack());
 
 }  // namespace bublarium::lab

@@ -6,7 +6,8 @@
 
 namespace bublarium::sim {
 
-SimHost::SimHost(std::vector<ScriptInput> script) : script_(std::move(script)) {}
+SimHost::SimHost(std::vector<ScriptInput> script, const RoundPack& rounds)
+    : script_(std::move(script)), rounds_(rounds) {}
 
 std::ostream& SimHost::console() { return std::cout; }
 

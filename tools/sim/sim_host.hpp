@@ -12,7 +12,7 @@ namespace bublarium::sim {
 
 class SimHost : public Host {
 public:
-    explicit SimHost(std::vector<ScriptInput> script);
+    explicit SimHost(std::vector<ScriptInput> script, const RoundPack& rounds = built_in_pack());
 
     // The input of `frame` from the script: the mouse at its latest position, the frame's events in file order.
     FrameInput take_input(long long frame) { return script_.take_input(frame); }
@@ -22,6 +22,7 @@ public:
     bool window_open() const override { return open_; }
     void set_title(const std::string& title) override { title_ = title; }
     std::ostream& console() override;
+    const RoundPack& rounds() const override { return rounds_; }
 
     void main_menu(State& state) override;
     void round_menu(State& state) override;
@@ -33,6 +34,7 @@ public:
 
 private:
     ScriptFeed script_;
+    const RoundPack& rounds_;
     bool open_ = true;
     std::string title_ = "bublarium";
 };

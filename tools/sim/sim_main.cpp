@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "board/round_pack.hpp"
 #include "game/frame.hpp"
 #include "game/input_script.hpp"
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
+#include "history/replay_pack.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
 #include "tools/sim/sim_host.hpp"
@@ -32,6 +34,7 @@ struct Options {
     long long every = 1;
     bool cues = false;
     std::optional<std::string> replay;
+    std::optional<std::string> rounds;
     std::string game_option;  // the first option given that a replay holds itself
 };
 
@@ -60,7 +63,7 @@ Options parse_options(int argc, char** argv) {
             continue;
         }
         if (option != "--round" && option != "--seed" && option != "--frames" && option != "--script" &&
-            option != "--trace" && option != "--every" && option != "--replay") {
+            option != "--trace" && option != "--every" && option != "--replay" && option != "--rounds") {
             throw UsageError("unknown option '" + option + "'");
         }
         if (options.game_option.empty() && option != "--trace" && option != "--every" && option != "--replay") {
@@ -87,6 +90,8 @@ Options parse_options(int argc, char** argv) {
             options.script = value;
         } else if (option == "--replay") {
             options.replay = value;
+        } else if (option == "--rounds") {
+            options.rounds = value;
         } else {
             options.trace = value;
         }
@@ -113,10 +118,29 @@ void write_trace_line(std::FILE* trace, std::string& line, long long f, const st
     std::fwrite(line.data(), 1, line.size(), trace);
 }
 
-void run(const Options& options, std::vector<ScriptInput> script, std::FILE* trace) {
+// The pack of --rounds, which must check and hold the chosen round; its first error says why not.
+RoundPack read_pack(const Options& options) {
+    PackReading reading = read_round_pack_file(*options.rounds);
+    const std::vector<PackProblem> errors = reading.errors();
+    if (!errors.empty()) {
+        std::string message = describe(*options.rounds, errors.front());
+        if (errors.size() > 1) {
+            message += " (and " + std::to_string(errors.size() - 1) + " more: bublarium-rounds check lists them)";
+        }
+        throw UsageError(message);
+    }
+    const int held = static_cast<int>(reading.pack.rounds.size());
+    if (options.round > held) {
+        throw UsageError("--round " + std::to_string(options.round) + " is outside the pack's rounds 1.." +
+                         std::to_string(held));
+    }
+    return std::move(reading.pack);
+}
+
+void run(const Options& options, const RoundPack& rounds, std::vector<ScriptInput> script, std::FILE* trace) {
     std::srand(options.seed);
     State state = started_round(options.round);
-    SimHost host(std::move(script));
+    SimHost host(std::move(script), rounds);
     std::string line;
     for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
         const FrameCues cues = frame(state, host, host.take_input(f));
@@ -134,7 +158,7 @@ void run(const Options& options, std::vector<ScriptInput> script, std::FILE* tra
 // The simulator's host for a replay: a main menu makes the changes recorded for it.
 class ReplayHost final : public SimHost {
 public:
-    explicit ReplayHost(ReplayRun& run) : SimHost({}), run_(run) {}
+    ReplayHost(ReplayRun& run, const RoundPack& rounds) : SimHost({}, rounds), run_(run) {}
 
     void main_menu(State& state) override { run_.main_menu(state); }
 
@@ -143,10 +167,10 @@ private:
 };
 
 // Exit status 0 when the state ends as recorded, 3 when it does not.
-int run_replay(const Options& options, const Replay& replay, std::FILE* trace) {
+int run_replay(const Options& options, const Replay& replay, const RoundPack& rounds, std::FILE* trace) {
     State state;
     ReplayRun run(replay, state);
-    ReplayHost host(run);
+    ReplayHost host(run, rounds);
     host.set_title(replay.title);
     std::string line;
     while (!run.over(host)) {
@@ -176,14 +200,19 @@ int main(int argc, char** argv) {
     Options options;
     std::vector<ScriptInput> script;
     std::optional<Replay> replay;
+    RoundPack rounds = built_in_pack();
     std::FILE* trace = nullptr;
     try {
         options = parse_options(argc, argv);
         if (options.script) {
             script = read_script(*options.script);
         }
+        if (options.rounds) {
+            rounds = read_pack(options);
+        }
         if (options.replay) {
             replay = read_replay(*options.replay);
+            rounds = replay_rounds(*replay);
         }
         if (options.trace) {
             trace = std::fopen(options.trace->c_str(), "w");
@@ -195,9 +224,9 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     if (replay) {
-        status = run_replay(options, *replay, trace);
+        status = run_replay(options, *replay, rounds, trace);
     } else {
-        run(options, std::move(script), trace);
+        run(options, rounds, std::move(script), trace);
     }
     if (trace != nullptr) {
         const bool write_failed = std::ferror(trace) != 0;

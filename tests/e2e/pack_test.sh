@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# pack_test.sh GAME SIM CLOSE_WINDOW PLIKI SCREENSHOTS
+# Plays a round pack in the real game under a virtual X display: an unknown option, or a pack with a
+# mistake, stops the game before any window with status 2 and one line naming the problem; a good pack
+# played for the first time opens on its round 1 with the pack named in the title, keeps its progress
+# in liczby-<pack>.txt and leaves liczby.txt alone; its replay names the pack file, and bublarium-sim
+# finds it to match. The screenshot stays in SCREENSHOTS for a person to look at.
+set -euo pipefail
+
+game=$1
+sim=$2
+close_window=$3
+pliki=$4
+shots=$5
+# shellcheck source=tests/e2e/x_helpers.sh
+source "$(dirname "$0")/x_helpers.sh"
+
+need_tools Xvfb xdotool import
+prepare_run_folder "$pliki" "$shots"
+
+echo "== an unknown option: one line, status 2, no window"
+status=0
+env -u DISPLAY "$game" --round 3 </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
+[ "$status" = 2 ] || { show_game_output; fail "exit status $status, expected 2"; }
+[ "$(cat "$work/game.err")" = "bublarium: unknown option '--round'; usage: bublarium [--help] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]" ] ||
+    { show_game_output; fail "wrong message"; }
+
+echo "== a pack with a mistake: its place on the error output, status 2, no window"
+printf 'pack: Złe\nround: R\ncolours: 9\n0: 11×r\n' >zle.txt
+status=0
+env -u DISPLAY "$game" --rounds zle.txt </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
+[ "$status" = 2 ] || { show_game_output; fail "exit status $status, expected 2"; }
+[ "$(cat "$work/game.err")" = 'bublarium: zle.txt:3:10: colours must be a whole number from 1 to 5, not "9"' ] ||
+    { show_game_output; fail "wrong message"; }
+
+echo "== a pack of two rounds, played for the first time"
+cat >moje.txt <<'PACK'
+pack: Ćwiczenia
+round: Pierwsza
+colours: 2
+0: 11×1
+round: Druga
+colours: 3
+0: 11×r
+1: 12×r
+PACK
+printf '1 1 1 ' >liczby.txt
+cp liczby.txt "$work/liczby_before"
+start_xvfb "$work"
+"$game" --rounds moje.txt </dev/null >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+
+menu=$(open_main_menu)
+press "$menu" Return
+wheel=$(find_window "$round_menu_title" 15)
+[ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 did not open the round wheel"; }
+only_round_1="1 $(printf '0 %.0s' $(seq 23))"
+[ "$(cat liczby-moje.txt 2>/dev/null)" = "$only_round_1" ] ||
+    fail "the wheel did not save the pack's progress in liczby-moje.txt"
+# The wheel marks the round at the top in its first frame; Enter before that does nothing.
+sleep 1
+press "$wheel" Return
+# xdotool searches the titles byte by byte, so the window is found by its plain start and its whole
+# title read back as UTF-8.
+window=""
+for _ in $(seq 150); do
+    [ -n "$window" ] && break
+    window=$(xdotool search --name '^Bublarium 2020      Runda: 1 ' 2>/dev/null | head -1 || true)
+    sleep 0.1
+done
+[ -n "$window" ] || { show_game_output; fail "round 1 did not start"; }
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Bublarium 2020      Runda: 1               ->11      [Ćwiczenia]" ] ||
+    fail "the window is titled '$title'"
+sleep 0.5
+screenshot "$window" "$shots/1_pack_round_1.png"
+
+"$close_window" "$window"
+wait_exit "$game_pid" 10
+game_pid=""
+[ "$status" = 0 ] || { show_game_output; fail "exit status $status after closing the window, expected 0"; }
+[ "$(cat liczby-moje.txt)" = "$only_round_1" ] || fail "liczby-moje.txt holds '$(cat liczby-moje.txt)'"
+cmp -s liczby.txt "$work/liczby_before" || fail "playing a pack changed liczby.txt"
+[ ! -e liczby-moje.txt.tmp ] || fail "a temporary progress file was left"
+
+echo "== the round's replay names the pack, and plays back with it"
+replays=(replays/*_runda01_przerwana.txt)
+[ -e "${replays[0]}" ] || fail "no replay of round 1 in replays/: $(ls replays 2>&1)"
+grep -qx "pack $PWD/moje.txt" "${replays[0]}" || fail "the replay does not name the pack: $(head -5 "${replays[0]}")"
+grep -q '^pack_fingerprint [0-9a-f]\{16\}$' "${replays[0]}" || fail "the replay has no pack fingerprint"
+"$sim" --replay "${replays[0]}" >"$work/sim.out" 2>"$work/sim.err" ||
+    fail "bublarium-sim --replay: status $?: $(cat "$work/sim.err")"
+grep -q "replay matches its recording: round 1" "$work/sim.err" || fail "bublarium-sim said: $(cat "$work/sim.err")"
+echo "# changed" >>moje.txt
+status=0
+"$sim" --replay "${replays[0]}" >"$work/sim.out" 2>"$work/sim.err" || status=$?
+[ "$status" = 2 ] || fail "a changed pack gave status $status, expected 2"
+grep -q "has changed since the round was recorded" "$work/sim.err" || fail "bublarium-sim said: $(cat "$work/sim.err")"
+
+echo "PASS: screenshot in $shots"

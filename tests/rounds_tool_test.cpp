@@ -1,0 +1,248 @@
+// bublarium-rounds as a designer uses it: check a pack, export the built-in one and play it, render a round.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "tests/sim_runner.hpp"
+
+namespace bublarium::testing {
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs bublarium-rounds in `folder` (the build folder, where pliki/ lies) with no display.
+ToolRun run_tool(const std::vector<std::string>& args, const std::string& folder = BUBLARIUM_BUILD) {
+    const TempFolder outputs;
+    std::string command = "cd " + shell_word(folder) + " && env -u DISPLAY " + shell_word(BUBLARIUM_ROUNDS);
+    for (const std::string& arg : args) command += " " + shell_word(arg);
+    command +=
+        " >" + shell_word((outputs.path() / "out").string()) + " 2>" + shell_word((outputs.path() / "err").string());
+    const int result = std::system(command.c_str());
+    ToolRun run;
+    run.status = result != -1 && WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    run.out = file_text(outputs.path() / "out");
+    run.err = file_text(outputs.path() / "err");
+    return run;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class Packs {
+public:
+    std::string write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = folder_.path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    std::filesystem::path path(const std::string& name) const { return folder_.path() / name; }
+
+private:
+    TempFolder folder_;
+};
+
+// Aims and shots all over the field, the same for every round: a fixed sequence of a small generator.
+std::string wandering_script() {
+    std::string script;
+    unsigned int state = 12345;
+    const auto next = [&state](unsigned int range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    for (int frame = 5; frame < 3000; frame += 20 + static_cast<int>(next(60))) {
+        script +=
+            std::to_string(frame) + " mouse " + std::to_string(40 + next(270)) + " " + std::to_string(next(300)) + "\n";
+        script += std::to_string(frame) + " press\n";
+    }
+    return script;
+}
+
+TEST(RoundsTool, CheckListsEveryErrorWithItsPlaceAndFails) {
+    const Packs packs;
+    const std::string pack = packs.write("zle.txt",
+                                         "pack: Złe\n"
+                                         "round: Pierwsza\n"
+                                         "colours: 3\n"
+                                         "queue: 1 4\n"
+                                         "0: 10×r 1X\n"
+                                         "1: 12×r\n"
+                                         "1: 12×r\n"
+                                         "kule_reg: 0\n");
+    const ToolRun run = run_tool({"check", pack});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(lines_of(run.out),
+              (std::vector<std::string>{
+                  pack + ":4:10: queue colour 4 is above the round's 3 colours",
+                  pack + ":5:9: unknown cell \"1X\" (a cell is \".\", or a colour 1..5 or r with an optional letter "
+                         "T P Q L J K S U)",
+                  pack + ":7:1: row 1 is listed twice (first on line 6)",
+                  pack + ":8:11: kule_reg must be a whole number from 1 to 99, not \"0\"",
+                  pack + ": 1 round, 4 errors, 0 warnings",
+              }));
+}
+
+TEST(RoundsTool, CheckWarnsOfUnfairRoundsAndPasses) {
+    const Packs packs;
+    const std::string pack = packs.write("nieuczciwe.txt",
+                                         "pack: Nieuczciwe\n"
+                                         "round: Za nisko\n"
+                                         "colours: 5\n"
+                                         "kul_do_opadania: 1\n"
+                                         "0–10 even: 11×r\n"
+                                         "1–11 odd: 12×r\n"
+                                         "round: Od razu\n"
+                                         "colours: 5\n"
+                                         "kul_do_opadania: 0\n"
+                                         "0–10 even: 11×r\n"
+                                         "1–11 odd: 12×r\n"
+                                         "round: Uczciwa\n"
+                                         "colours: 3\n"
+                                         "queue: 1 2\n"
+                                         "0: 11×1\n");
+    const ToolRun run = run_tool({"check", pack});
+    EXPECT_EQ(run.status, 0) << "warnings do not fail a pack";
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(
+        lines[0].rfind(pack + ":2:1: warning: round \"Za nisko\" is lost by any first shot that pops nothing (", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(lines[1], pack + ":7:1: warning: round \"Od razu\" is lost before its first shot");
+    EXPECT_EQ(
+        lines[2],
+        pack + ":14:10: warning: queue colour 2 is not on the board: the game draws another colour for that ball");
+    EXPECT_EQ(lines[3], pack + ": 3 rounds, 0 errors, 3 warnings");
+}
+
+TEST(RoundsTool, TheBuiltInRoundsCheckCleanAndAreExportedAsWritten) {
+    const ToolRun check = run_tool({"check", BUBLARIUM_PACK});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, std::string(BUBLARIUM_PACK) + ": 24 rounds, 0 errors, 0 warnings\n");
+
+    const ToolRun exported = run_tool({"export"});
+    EXPECT_EQ(exported.status, 0);
+    EXPECT_EQ(exported.out, file_text(BUBLARIUM_PACK));
+
+    const Packs packs;
+    const ToolRun to_file = run_tool({"export", "-o", packs.path("bublarium.txt").string()});
+    EXPECT_EQ(to_file.status, 0);
+    EXPECT_EQ(file_text(packs.path("bublarium.txt")), exported.out);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(packs.path("")), {}), 1) << "no temporary file left";
+}
+
+TEST(RoundsTool, TheExportedPackPlaysEveryRoundAsTheBuiltInRounds) {
+    const Packs packs;
+    const std::string pack = packs.path("bublarium.txt").string();
+    ASSERT_EQ(run_tool({"export", "-o", pack}).status, 0);
+    const std::string script = wandering_script();
+    for (int round = 1; round <= 24; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::vector<std::string> args = {
+            "--round", std::to_string(round), "--seed", std::to_string(round), "--frames", "3000"};
+        std::vector<std::string> from_pack = args;
+        from_pack.insert(from_pack.end(), {"--rounds", pack});
+        const SimRun built_in = run_sim(args, script);
+        const SimRun played = run_sim(from_pack, script);
+        ASSERT_EQ(built_in.status, 0);
+        EXPECT_GT(json_int(built_in.trace.back(), "k"), 150) << "the script shoots";
+        EXPECT_EQ(played.status, 0);
+        EXPECT_EQ(played.out, built_in.out);
+        EXPECT_TRUE(played.trace == built_in.trace) << "the traces differ";
+    }
+}
+
+TEST(RoundsTool, TheCommandLineIsExplainedOrRefusedWithOneLine) {
+    const ToolRun help = run_tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("check FILE"), std::string::npos) << help.out;
+    struct Case {
+        std::vector<std::string> args;
+        std::string names;
+    };
+    const Case cases[] = {
+        {{"draw", "x.txt"}, "unknown command 'draw'"},
+        {{}, "usage: bublarium-rounds"},
+        {{"check"}, "the pack file is missing"},
+        {{"export", "-o"}, "-o needs a value"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = run_tool(c.args);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.names), std::string::npos);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+}
+
+TEST(RoundsTool, RenderDrawsTheFirstFrameWithoutADisplay) {
+    const Packs packs;
+    const std::string one_ball = packs.write("jedna.txt", "pack: P\nround: R\ncolours: 2\n0: 1 10×.\n");
+    const std::string no_ball = packs.write("pusta.txt", "pack: P\nround: R\ncolours: 2\n0: 11×.\n");
+    const std::string with_ball = packs.path("jedna.png").string();
+    const std::string without_ball = packs.path("pusta.png").string();
+    const ToolRun run = run_tool({"render", one_ball, "--round", "1", "-o", with_ball});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run_tool({"render", no_ball, "--round", "1", "-o", without_ball}).status, 0);
+
+    sf::Image ball;
+    sf::Image empty;
+    ASSERT_TRUE(ball.loadFromFile(with_ball));
+    ASSERT_TRUE(empty.loadFromFile(without_ball));
+    EXPECT_EQ(ball.getSize(), sf::Vector2u(350, 350));
+    // The ball of row 0, column 1 is centred at (55, 24); the rest of the board is the same.
+    EXPECT_NE(ball.getPixel(55, 24), empty.getPixel(55, 24));
+    EXPECT_EQ(ball.getPixel(200, 100), empty.getPixel(200, 100));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(packs.path("")), {}), 4) << "no temporary file left";
+}
+
+TEST(RoundsTool, RenderRefusesWhatItCannotDraw) {
+    const Packs packs;
+    const std::string pack = packs.write("jedna.txt", "pack: P\nround: R\ncolours: 2\n0: 11×r\n");
+    const std::string bad = packs.write("zla.txt", "pack: P\nround: R\ncolours: 7\n0: 11×r\n");
+    const std::string out = packs.path("out.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string names;
+        std::string folder = BUBLARIUM_BUILD;
+    };
+    const Case cases[] = {
+        {{"render", pack, "--round", "2", "-o", out}, 2, "--round 2 is outside the pack's rounds 1..1"},
+        {{"render", pack, "-o", out}, 2, "--round is missing"},
+        {{"render", pack, "--round", "1", "-o", packs.path("out.bmp").string()}, 2, "ending in .png"},
+        {{"render", bad, "--round", "1", "-o", out}, 2, bad + ":3:10: colours must be a whole number from 1 to 5"},
+        {{"render", pack, "--round", "1", "-o", "/no/such/folder/out.png"},
+         1,
+         "cannot write '/no/such/folder/out.png'"},
+        // Run where there is no pliki/ folder.
+        {{"render", pack, "--round", "1", "-o", out}, 1, "cannot read the picture pliki/tlo.bmp", packs.path("")},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = run_tool(c.args, c.folder);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.names), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(out)) << "nothing is written";
+    }
+}
+
+}  // namespace
+}  // namespace bublarium::testing
