@@ -24,9 +24,9 @@ struct Assets {
     int scale = 0;     // pixels per field pixel of the pictures
     sf::Font font;
     sf::Texture tl, bl, bl2, bl3;
-    std::array<sf::Texture, 7> t;  // kula1 .. kula7, by colour code
+    // The ball pictures by Picture; none for Picture::None.
+    std::array<sf::Texture, static_cast<int>(Picture::Spanie) + 1> balls;
     sf::Texture c1;
-    sf::Texture s1, s2, s3, s4, s11, s12, s13, s14;
     sf::Texture a1, tr;
 };
 

@@ -54,7 +54,7 @@ BallAtlas::BallAtlas(const Assets& assets) {
     }
     texture_.loadFromImage(image);
     // Smoothed as the pictures are: only for windows larger than them.
-    texture_.setSmooth(assets.t[0].isSmooth());
+    texture_.setSmooth(ball_texture(assets, Picture::Kula1)->isSmooth());
 }
 
 }  // namespace bublarium
