@@ -17,6 +17,7 @@
 #include "window/hud_texts.hpp"
 #include "window/language.hpp"
 #include "window/round_menu_pictures.hpp"
+#include "window/scaled_drawing.hpp"
 
 namespace bublarium {
 namespace {
@@ -51,21 +52,36 @@ protected:
         ASSERT_TRUE(font.loadFromFile(std::string(BUBLARIUM_PLIKI) + "/" + data_file(DataFile::czcionka).name));
     }
 
-    static void expect_inside_window(sf::Text text, const std::vector<std::string>& strings) {
+    // The text rasterised as a window of `scale` draws it, measured in that window's pixels.
+    void expect_inside_window(sf::Text text, const std::vector<std::string>& strings) const {
+        const float by = static_cast<float>(scale);
         for (const std::string& string : strings) {
             text.setString(sf::String::fromUtf8(string.begin(), string.end()));
-            const sf::FloatRect box = text.getGlobalBounds();
-            EXPECT_GE(box.left, 0) << string;
-            EXPECT_GE(box.top, 0) << string;
-            EXPECT_LE(box.left + box.width, window_size) << string;
-            EXPECT_LE(box.top + box.height, window_size) << string;
+            const sf::FloatRect box = text_at_scale(text, scale).getGlobalBounds();
+            EXPECT_GE(box.left * by, 0) << string << " at scale " << scale;
+            EXPECT_GE(box.top * by, 0) << string << " at scale " << scale;
+            EXPECT_LE((box.left + box.width) * by, window_size * by) << string << " at scale " << scale;
+            EXPECT_LE((box.top + box.height) * by, window_size * by) << string << " at scale " << scale;
         }
     }
 
     sf::Font font;
+    int scale = 1;
 };
 
-TEST_F(TextFit, HudTextsStayInsideTheWindow) {
+// The fit at each window scale: the letters are rasterised at N times their size, whose hinting
+// may make them wider than N times the letters of scale 1.
+class TextFitAtScale : public TextFit, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        TextFit::SetUp();
+        scale = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, TextFitAtScale, ::testing::Values(1, 2, 3));
+
+TEST_P(TextFitAtScale, HudTextsStayInsideTheWindow) {
     for (const Language language : languages) {
         choose_language(language);
         const HudTexts texts(font);
@@ -110,7 +126,7 @@ TEST_F(TextFit, EachMessageHasItsOwnColour) {
     EXPECT_NE(texts.win.getFillColor(), texts.gameover.getFillColor());
 }
 
-TEST_F(TextFit, WheelTextStaysInsideTheWindow) {
+TEST_P(TextFitAtScale, WheelTextStaysInsideTheWindow) {
     sf::Text runda;
     set_up_runda(runda, font);
     for (const Language language : languages) {

@@ -13,19 +13,23 @@ int drawing_scale(const sf::RenderTarget& target) {
     return std::max(1, static_cast<int>(std::lround(across)));
 }
 
-void draw_text(sf::RenderTarget& target, const sf::Text& text) {
-    const int scale = drawing_scale(target);
-    if (scale == 1) {
-        target.draw(text);
-        return;
-    }
+sf::Text text_at_scale(const sf::Text& text, int scale) {
     const float by = static_cast<float>(scale);
     sf::Text sharp(text);
     sharp.setCharacterSize(text.getCharacterSize() * static_cast<unsigned int>(scale));
     sharp.setOutlineThickness(text.getOutlineThickness() * by);
     sharp.setOrigin(text.getOrigin() * by);
     sharp.setScale(text.getScale() / by);
-    target.draw(sharp);
+    return sharp;
+}
+
+void draw_text(sf::RenderTarget& target, const sf::Text& text) {
+    const int scale = drawing_scale(target);
+    if (scale == 1) {
+        target.draw(text);
+        return;
+    }
+    target.draw(text_at_scale(text, scale));
 }
 
 // At scale 1 the line is the one-pixel line OpenGL draws; larger, each piece is a band as wide as a

@@ -14,8 +14,11 @@ namespace bublarium {
 // Screen pixels per field pixel under the target's current view, at least 1.
 int drawing_scale(const sf::RenderTarget& target);
 
-// Draws `text` as set up in field pixels: at scale N its characters, outline and origin are N times
-// as large and the text is shrunk back by N, which the view undoes.
+// `text`, set up in field pixels, as drawn at scale N: its characters, outline and origin N times as
+// large and the text shrunk back by N, which the view undoes.
+sf::Text text_at_scale(const sf::Text& text, int scale);
+
+// Draws `text` as set up in field pixels, rasterised at the target's scale.
 void draw_text(sf::RenderTarget& target, const sf::Text& text);
 
 // The points joined by a line one field pixel wide.
