@@ -14,6 +14,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include "tests/sim_runner.hpp"
+#include "window/hud_layout.hpp"
 
 namespace bublarium::testing {
 namespace {
@@ -211,6 +212,53 @@ TEST(RoundsTool, RenderDrawsTheFirstFrameWithoutADisplay) {
     EXPECT_NE(ball.getPixel(55, 24), empty.getPixel(55, 24));
     EXPECT_EQ(ball.getPixel(200, 100), empty.getPixel(200, 100));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(packs.path("")), {}), 4) << "no temporary file left";
+}
+
+// Pixels of the box `width` by `height` at the text's place whose colour is the text's own.
+int pixels_of_colour(const sf::Image& picture, const HudTextLook& look, unsigned width, unsigned height) {
+    int count = 0;
+    for (unsigned y = static_cast<unsigned>(look.y); y < static_cast<unsigned>(look.y) + height; ++y) {
+        for (unsigned x = static_cast<unsigned>(look.x); x < static_cast<unsigned>(look.x) + width; ++x) {
+            const sf::Color pixel = picture.getPixel(x, y);
+            const auto near = [](sf::Uint8 a, sf::Uint8 b) { return std::abs(int{a} - int{b}) < 16; };
+            count += near(pixel.r, look.colour.r) && near(pixel.g, look.colour.g) && near(pixel.b, look.colour.b);
+        }
+    }
+    return count;
+}
+
+// The score, the bonus and the shots before the drop are written where the window writes them, in
+// their colours, and show the round's own numbers.
+TEST(RoundsTool, RenderWritesTheHudTexts) {
+    const Packs packs;
+    const std::string six = packs.write("szesc.txt", "pack: P\nround: R\ncolours: 2\n0: 11×.\n");
+    const std::string nine =
+        packs.write("dziewiec.txt", "pack: P\nround: R\ncolours: 2\nkul_do_opadania: 9\n0: 11×.\n");
+    const std::string six_out = packs.path("szesc.png").string();
+    const std::string nine_out = packs.path("dziewiec.png").string();
+    ASSERT_EQ(run_tool({"render", six, "--round", "1", "-o", six_out}).status, 0);
+    ASSERT_EQ(run_tool({"render", nine, "--round", "1", "-o", nine_out}).status, 0);
+    sf::Image shots_six;
+    sf::Image shots_nine;
+    ASSERT_TRUE(shots_six.loadFromFile(six_out));
+    ASSERT_TRUE(shots_nine.loadFromFile(nine_out));
+
+    // "Punkty: 0", "Bonus: 0" and "Boom: 6" each cover well over a hundred pixels in their colour.
+    constexpr unsigned text_width = 100;
+    constexpr unsigned line_height = 20;
+    for (const HudTextLook* look : {&punkty_look, &bonusy_look, &boom_look}) {
+        EXPECT_GT(pixels_of_colour(shots_six, *look, text_width, line_height), 100) << look->x << ", " << look->y;
+    }
+    const auto same_box = [&](const HudTextLook& look) {
+        for (unsigned y = static_cast<unsigned>(look.y); y < static_cast<unsigned>(look.y) + line_height; ++y) {
+            for (unsigned x = static_cast<unsigned>(look.x); x < static_cast<unsigned>(look.x) + text_width; ++x) {
+                if (shots_six.getPixel(x, y) != shots_nine.getPixel(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_FALSE(same_box(boom_look)) << "Boom: 6 and Boom: 9 look alike";
+    EXPECT_TRUE(same_box(bonusy_look));
 }
 
 TEST(RoundsTool, RenderRefusesWhatItCannotDraw) {

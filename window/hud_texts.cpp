@@ -5,21 +5,17 @@
 #include "game/hud.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
+#include "window/hud_layout.hpp"
 #include "window/language.hpp"
 
 namespace bublarium {
 namespace {
 
-// Dark outlines keep the texts readable over the balls and the background: thin on the HUD,
-// thicker on the messages drawn over the board.
-const sf::Color outline_colour(10, 10, 20);
-constexpr float hud_outline = 1;
+// The messages drawn over the board take a thicker outline than the HUD's.
 constexpr float message_outline = 2.5f;
 
 // Each message its own colour: the pause neutral, a win green, a loss red.
 const sf::Color win_colour(90, 235, 90);
-
-constexpr float punkty_line_spacing = 0.8f;
 
 // The line under a round-end message sits centred across the window, below the message.
 constexpr float dalej_y = 185;
@@ -47,14 +43,18 @@ void set_up(sf::Text& text, const sf::Font& font, sf::Color colour, sf::Uint32 s
     text.setOutlineThickness(outline);
 }
 
+void set_up(sf::Text& text, const sf::Font& font, const HudTextLook& look) {
+    set_up(text, font, look.colour, look.bold ? sf::Text::Bold : sf::Text::Regular, look.x, look.y, look.size,
+           look.outline);
+    text.setLineSpacing(look.line_spacing);
+}
+
 }  // namespace
 
 HudTexts::HudTexts(const sf::Font& font) {
-    set_up(punkty, font, sf::Color::Yellow, sf::Text::Bold, 40, 300, 25, hud_outline);
-    // The score's second line, closer under the first, so that it ends above the window's bottom.
-    punkty.setLineSpacing(punkty_line_spacing);
-    set_up(bonusy, font, sf::Color::Red, sf::Text::Bold, 40, 280, 25, hud_outline);
-    set_up(text, font, sf::Color::Cyan, sf::Text::Bold, 222, 285, 25, hud_outline);
+    set_up(punkty, font, punkty_look);
+    set_up(bonusy, font, bonusy_look);
+    set_up(text, font, boom_look);
     set_up(gameover, font, sf::Color::Red, sf::Text::Regular, 120, 140, 30, message_outline);
     set_up(win, font, win_colour, sf::Text::Regular, 135, 140, 30, message_outline);
     set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, 140, 140, 30, message_outline);

@@ -8,10 +8,12 @@
 
 #include <SFML/System/Err.hpp>
 
+#include "game/hud.hpp"
 #include "ground/constants.hpp"
 #include "ground/geometry.hpp"
 #include "window/ball_shapes.hpp"
 #include "window/data_files.hpp"
+#include "window/language.hpp"
 #include "window/scene_objects.hpp"
 
 namespace bublarium::rounds {
@@ -174,6 +176,10 @@ bool read_scene_pictures(ScenePictures& pictures) {
         all = read(pictures.balls[n], picture_file(static_cast<Picture>(n))) && all;
     }
     sf::err().rdbuf(library_errors);
+    if (!pictures.czcionka.open(data_path(DataFile::czcionka))) {
+        std::cerr << "bublarium-rounds: cannot read the font " << data_path(DataFile::czcionka) << '\n';
+        all = false;
+    }
     return all;
 }
 
@@ -188,6 +194,9 @@ sf::Image draw_first_frame(const State& s, const std::vector<BallShape>& balls, 
     draw_sprite(canvas, pictures.belka, DataFile::belka,
                 {left_wall_x, static_cast<float>(s.poz_belki - ceiling_picture_height)}, sf::Color::White);
     draw_bar(canvas, pictures.belka3, left_wall_x, field_bar_y, right_wall_x - left_wall_x, wall_bar_width);
+    pictures.czcionka.write(canvas, boom_text(s, shown_language()), boom_look);
+    pictures.czcionka.write(canvas, bonusy_text(s, shown_language()), bonusy_look);
+    pictures.czcionka.write(canvas, punkty_text(s, shown_language()), punkty_look);
     for (const BallShape& ball : balls) {
         const sf::Image* picture =
             ball.picture == Picture::None ? nullptr : &pictures.balls[static_cast<int>(ball.picture)];

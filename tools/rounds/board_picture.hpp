@@ -1,6 +1,6 @@
-// A round's first frame drawn in software from the pictures in pliki/, laid out as the game window lays
-// it out: the background, the cannon, the walls, the ceiling, the field's bar and the balls, without a
-// display. The HUD texts are left out.
+// A round's first frame drawn in software from the pictures and the font in pliki/, laid out as the game
+// window lays it out: the background, the cannon, the walls, the ceiling, the field's bar, the HUD texts
+// and the balls, without a display.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "ground/ball_shape.hpp"
 #include "ground/state.hpp"
+#include "tools/rounds/hud_lettering.hpp"
 
 namespace bublarium::rounds {
 
@@ -20,9 +21,10 @@ struct ScenePictures {
     sf::Image belka3;
     sf::Image armata;
     std::array<sf::Image, static_cast<int>(Picture::Spanie) + 1> balls;  // none for Picture::None
+    HudFont czcionka;
 };
 
-// False, with every picture that could not be read named on standard error.
+// False, with every picture (or the font) that could not be read named on standard error.
 bool read_scene_pictures(ScenePictures& pictures);
 
 // `s` after the round's first frame, `balls` as that frame handed them over.
