@@ -7,6 +7,7 @@
 #include FT_STROKER_H
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include <SFML/System/String.hpp>
