@@ -51,14 +51,7 @@ TEST(SimCommandLine, BadArgumentsStopWithOneLineAndStatusTwo) {
         {{}, "1", ":1: no input after the frame"},
     };
     for (const Case& c : cases) {
-        const SimRun run = run_sim(c.args, c.script);
-        SCOPED_TRACE(run.err);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.names), std::string::npos);
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-        EXPECT_EQ(run.err.back(), '\n');
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.trace.empty()) << "nothing may run";
+        expect_refused(run_sim(c.args, c.script), c.names);
     }
 }
 
@@ -173,13 +166,7 @@ TEST(SimCommandLine, APackThatDoesNotCheckOrLacksTheRoundStopsWithOneLine) {
         {{"--rounds"}, "--rounds needs a value"},
     };
     for (const Case& c : cases) {
-        const SimRun run = run_sim(c.args);
-        SCOPED_TRACE(run.err);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.names), std::string::npos);
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.trace.empty()) << "nothing may run";
+        expect_refused(run_sim(c.args), c.names);
     }
 }
 

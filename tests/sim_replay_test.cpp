@@ -126,13 +126,7 @@ TEST(SimReplay, BadFilesStopWithOneLineAndStatusTwo) {
         {with_line("end", "399 check xyz\nend"), "check needs a fingerprint"},
     };
     for (const Case& c : cases) {
-        const SimRun run = run_replay(c.text);
-        SCOPED_TRACE(run.err);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.names), std::string::npos);
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.trace.empty()) << "nothing may run";
+        expect_refused(run_replay(c.text), c.names);
     }
 }
 

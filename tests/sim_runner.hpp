@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/temp_folder.hpp"
 
@@ -109,6 +112,18 @@ inline std::string json_text(const std::string& object, const std::string& name)
 
 inline long long json_int(const std::string& object, const std::string& name) {
     return std::stoll(json_field(object, name));
+}
+
+// The simulator refused what it was given: status 2 and one line on standard error naming `names`,
+// nothing on standard output, not a frame run.
+inline void expect_refused(const SimRun& run, const std::string& names) {
+    SCOPED_TRACE(run.err);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(names), std::string::npos);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_EQ(run.err.back(), '\n');
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.trace.empty()) << "nothing may run";
 }
 
 }  // namespace bublarium::testing

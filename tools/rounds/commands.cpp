@@ -1,11 +1,9 @@
 #include "tools/rounds/commands.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "board/built_in_pack_text.hpp"
@@ -18,17 +16,6 @@
 
 namespace bublarium::rounds {
 namespace {
-
-template <typename Number>
-Number whole_number(const std::string& option, const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
-        throw UsageError(option + " needs a whole number, not '" + text + "'");
-    }
-    return value;
-}
 
 // The picture goes under a temporary name that keeps the .png ending the library reads its format
 // from, then takes its own name: it appears whole or not at all.

@@ -3,15 +3,11 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-namespace bublarium::rounds {
+#include "tools/command_line.hpp"
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace bublarium::rounds {
 
 // Lists every problem of the pack on standard output, then a count of them.
 int check(const std::string& file);

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace bublarium::rounds;
+using bublarium::UsageError;
 
 constexpr const char* usage =
     "usage: bublarium-rounds check FILE | render FILE --round N -o OUT.png [--seed S] | export [-o FILE] | --help";

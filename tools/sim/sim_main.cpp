@@ -1,5 +1,4 @@
 // bublarium-sim: the game's frame loop without a window, input from a script, the state traced as JSON Lines.
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "history/replay_pack.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
+#include "tools/command_line.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/sim/trace.hpp"
 
@@ -37,22 +36,6 @@ struct Options {
     std::optional<std::string> rounds;
     std::string game_option;  // the first option given that a replay holds itself
 };
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-template <typename Number>
-Number whole_number(const std::string& option, const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
-        throw UsageError(option + " needs a whole number, not '" + text + "'");
-    }
-    return value;
-}
 
 Options parse_options(int argc, char** argv) {
     Options options;
