@@ -11,23 +11,14 @@
 #include "board/grid.hpp"
 #include "board/round_catalogue.hpp"
 #include "ground/codes.hpp"
+#include "tests/map_cells.hpp"
 
 namespace bublarium {
 namespace {
 
-using CellTuple = std::tuple<int, int, int, int>;  // row, column, kolor, specjal
-
-std::vector<CellTuple> tuples(const std::vector<MapCell>& cells) {
-    std::vector<CellTuple> result;
-    for (const MapCell& c : cells) result.emplace_back(c.row, c.column, c.kolor, c.specjal);
-    return result;
-}
-
-std::set<int> rows_used(const std::vector<MapCell>& cells) {
-    std::set<int> rows;
-    for (const MapCell& c : cells) rows.insert(c.row);
-    return rows;
-}
+using testing::CellTuple;
+using testing::rows_used;
+using testing::tuples;
 
 // The hand-kept summary of every round: what its map must add up to.
 struct Summary {

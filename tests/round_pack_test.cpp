@@ -7,23 +7,14 @@
 
 #include "board/built_in_pack_text.hpp"
 #include "board/round_pack.hpp"
+#include "tests/map_cells.hpp"
 
 namespace bublarium {
 namespace {
 
-using CellTuple = std::tuple<int, int, int, int>;  // row, column, kolor, specjal
-
-std::vector<CellTuple> tuples(const std::vector<MapCell>& cells) {
-    std::vector<CellTuple> result;
-    for (const MapCell& c : cells) result.emplace_back(c.row, c.column, c.kolor, c.specjal);
-    return result;
-}
-
-std::set<int> rows_used(const std::vector<MapCell>& cells) {
-    std::set<int> rows;
-    for (const MapCell& c : cells) rows.insert(c.row);
-    return rows;
-}
+using testing::CellTuple;
+using testing::rows_used;
+using testing::tuples;
 
 // A pack of one round with five colours whose map, or whatever else, starts on line 4.
 std::string one_round(const std::string& rest) { return "pack: P\nround: R\ncolours: 5\n" + rest; }
