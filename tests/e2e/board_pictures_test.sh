@@ -18,13 +18,7 @@ need_tools Xvfb convert compare
 mkdir -p "$output"
 rm -f "$output"/*.png
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 cp -r "$pliki" "$work/pliki"
 start_xvfb "$work"
 

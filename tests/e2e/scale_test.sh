@@ -61,11 +61,8 @@ into_round_1() {
         screenshot "$menu" "$shots/main_menu.png"
         expect_drawn "$shots/main_menu.png"
     fi
-    press "$menu" Return
-    wheel=$(find_window "$round_menu_title" 15)
-    [ -n "$wheel" ] || { show_game_output; fail "no round wheel"; }
+    wheel=$(open_round_wheel "$menu" Return)
     expect_size "$wheel" "$size" "the round wheel"
-    sleep 1
     if [ "$size" = 700x700 ]; then
         screenshot "$wheel" "$shots/wheel.png"
         expect_drawn "$shots/wheel.png"

@@ -6,12 +6,6 @@ set -euo pipefail
 source "$(dirname "$0")/x_helpers.sh"
 
 need_tools Xvfb
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 start_xvfb "$work"
 "$@"

@@ -108,6 +108,14 @@ wait_exit() {
     done
 }
 
+# A fresh temporary folder in `work`, removed with the game and the X server when the test ends.
+make_work_folder() {
+    work=$(mktemp -d)
+    game_pid=""
+    xvfb_pid=""
+    trap cleanup_run_folder EXIT
+}
+
 # A fresh folder to run the game in, holding the pictures, with an empty SHOTS folder beside;
 # the game, Xvfb and the folder are cleaned up on exit. Sets work, game_pid and xvfb_pid and
 # leaves the shell in $work/run.
@@ -116,10 +124,7 @@ prepare_run_folder() {
     [ -d "$pliki" ] || fail "no picture folder $pliki (the build makes it)"
     mkdir -p "$shots"
     rm -f "$shots"/*.png
-    work=$(mktemp -d)
-    game_pid=""
-    xvfb_pid=""
-    trap cleanup_run_folder EXIT
+    make_work_folder
     mkdir "$work/run"
     cp -r "$pliki" "$work/run/pliki"
     cd "$work/run"
