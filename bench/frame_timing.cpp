@@ -14,6 +14,7 @@
 
 #include "bench/boards.hpp"
 #include "game/frame.hpp"
+#include "screens/app_input.hpp"
 #include "window/field_window.hpp"
 #include "window/game_window.hpp"
 #include "window/sound_player.hpp"
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
             s = prepared;
         }
         const auto start = std::chrono::steady_clock::now();
-        sounds.play_frame(frame(s, okno.host(), okno.host().take_input()));
+        sounds.play_frame(frame(s, okno.host(), game_input(okno.host().take_input())));
+        okno.host().display();
         const auto end = std::chrono::steady_clock::now();
         if (n >= warm_up_frames) {
             times.push_back(ms(end - start));

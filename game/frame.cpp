@@ -1,5 +1,7 @@
 #include "game/frame.hpp"
 
+#include <utility>
+
 #include "board/ceiling.hpp"
 #include "board/wall.hpp"
 #include "game/ball_pass.hpp"
@@ -93,34 +95,85 @@ void place_cannon(State& s, int window_width) {
     s.belka_y = static_cast<float>(s.poz_belki);
 }
 
-FrameCues frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
-    if (s.pierwszy) {
-        build_round(s, host.rounds());
+FrameRun::FrameRun(State& s, FrameInput input, const BoardScans& scans)
+    : s_(s), input_(std::move(input)), scans_(scans) {}
+
+// An acknowledged win or loss waited out opens the round menu; the next round is built once it closes.
+MenuCall FrameRun::round_menu_or_on(Stage resume) {
+    stage_ = resume;
+    return MenuCall::round_menu;
+}
+
+MenuCall FrameRun::go_on(Host& host) {
+    switch (stage_) {
+        case Stage::start:
+            if (s_.pierwszy) {
+                build_round(s_, host.rounds());
+            }
+            if (win_waited(s_)) {
+                return round_menu_or_on(Stage::after_win_menu);
+            }
+            if (loss_waited(s_)) {
+                return round_menu_or_on(Stage::after_loss_menu);
+            }
+            break;
+        case Stage::after_win_menu:
+            reset(s_);
+            wall(s_, host.rounds());
+            if (loss_waited(s_)) {
+                return round_menu_or_on(Stage::after_loss_menu);
+            }
+            break;
+        case Stage::after_loss_menu:
+            reset(s_);
+            wall(s_, host.rounds());
+            break;
+        case Stage::events: return play(host);
+        case Stage::over: return MenuCall::none;
     }
-    if (win_waited(s)) {
-        host.round_menu(s);
-        reset(s);
-        wall(s, host.rounds());
-    }
-    if (loss_waited(s)) {
-        host.round_menu(s);
-        reset(s);
-        wall(s, host.rounds());
-    }
-    if (s.zmiana_tytulu && !s.koniec_gry) {
-        host.set_title(round_title(s.wyj_e, s.points));
-        s.zmiana_tytulu = false;
+    if (s_.zmiana_tytulu && !s_.koniec_gry) {
+        host.set_title(round_title(s_.wyj_e, s_.points));
+        s_.zmiana_tytulu = false;
     }
     // A round built above is not heard: the cues compare the rest of the frame with the new round.
-    const CueWatch watch(s);
-    if (!s.pause) {
-        update_phases(s, host, input.mouse, scans);
+    watch_.emplace(s_);
+    if (!s_.pause) {
+        update_phases(s_, host, input_.mouse, scans_);
     }
-    handle_events(s, host, input.events);
-    scene_pass(s, host);
-    ball_pass(s, host);
+    stage_ = Stage::events;
+    return play(host);
+}
+
+// The events from where the last main menu stopped them, then the drawing passes.
+MenuCall FrameRun::play(Host& host) {
+    while (next_event_ < input_.events.size()) {
+        // A closed window reports nothing more: events queued behind the close are dropped.
+        if (!host.window_open()) {
+            break;
+        }
+        if (handle_event(s_, host, input_.events[next_event_++])) {
+            return MenuCall::main_menu;
+        }
+    }
+    scene_pass(s_, host);
+    ball_pass(s_, host);
     host.present();
-    return watch.cues(s);
+    stage_ = Stage::over;
+    return MenuCall::none;
+}
+
+FrameCues FrameRun::cues() const { return watch_->cues(s_); }
+
+FrameCues frame(State& s, Host& host, const FrameInput& input, const BoardScans& scans) {
+    FrameRun run(s, input, scans);
+    for (MenuCall menu = run.go_on(host); menu != MenuCall::none; menu = run.go_on(host)) {
+        if (menu == MenuCall::main_menu) {
+            host.main_menu(s);
+        } else {
+            host.round_menu(s);
+        }
+    }
+    return run.cues();
 }
 
 }  // namespace bublarium

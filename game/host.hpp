@@ -1,4 +1,4 @@
-// The narrow seam between the frame loop and whatever hosts it (the window or the simulator).
+// The narrow seam between the frame and whatever hosts it (the window or the simulator).
 #pragma once
 
 #include <iosfwd>
@@ -24,9 +24,10 @@ public:
     // The rounds the game plays: the built-in ones unless the host was given a pack.
     virtual const RoundPack& rounds() const { return built_in_pack(); }
 
-    // The modal menus; they change the shared state only.
-    virtual void main_menu(State& state) = 0;
-    virtual void round_menu(State& state) = 0;
+    // The menus of a host that shows them within one frame() call (the simulator, replays, tests); they
+    // change the shared state only. A host of screens shows them between a FrameRun's steps instead.
+    virtual void main_menu(State&) {}
+    virtual void round_menu(State&) {}
 
     // Drawing: the scene pass, then one call per shown ball, then the frame is shown.
     // False where nothing is shown (the simulator): the ball pass then only makes its state changes.

@@ -22,18 +22,16 @@ void fire_or_acknowledge(State& s) {
     }
 }
 
-void handle_key(State& s, Host& host, Key key) {
+bool handle_key(State& s, Host& host, Key key) {
     switch (key) {
-        case Key::Escape:
-            s.kontynuacja = true;
-            host.main_menu(s);
-            break;
+        case Key::Escape: s.kontynuacja = true; return true;
         case Key::P: s.pause = !s.pause; break;
         case Key::Enter:
         case Key::Space: fire_or_acknowledge(s); break;
         case Key::D: dump_group_marks(s, host.console()); break;
         case Key::Other: break;
     }
+    return false;
 }
 
 // Slots past the arrays (a dump late in a long round) print as blank cells.
@@ -61,26 +59,18 @@ void dump_group_marks(const State& s, std::ostream& out) {
     }
 }
 
-void handle_events(State& s, Host& host, const std::vector<Event>& events) {
-    for (const Event& event : events) {
-        // A closed window reports nothing more: events queued behind the close are dropped.
-        if (!host.window_open()) {
+bool handle_event(State& s, Host& host, const Event& event) {
+    switch (event.type) {
+        case EventType::Closed: host.close_window(); break;
+        case EventType::MouseMoved: s.bezczynny = 0; break;
+        case EventType::MouseButtonPressed:
+            s.bezczynny = 0;
+            fire_or_acknowledge(s);
             break;
-        }
-        switch (event.type) {
-            case EventType::Closed: host.close_window(); break;
-            case EventType::MouseMoved: s.bezczynny = 0; break;
-            case EventType::MouseButtonPressed:
-                s.bezczynny = 0;
-                fire_or_acknowledge(s);
-                break;
-            case EventType::KeyPressed:
-                s.bezczynny = 0;
-                handle_key(s, host, event.key);
-                break;
-            case EventType::Other: break;
-        }
+        case EventType::KeyPressed: s.bezczynny = 0; return handle_key(s, host, event.key);
+        case EventType::Other: break;
     }
+    return false;
 }
 
 }  // namespace bublarium

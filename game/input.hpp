@@ -2,7 +2,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <vector>
 
 #include "game/frame_input.hpp"
 
@@ -11,7 +10,9 @@ namespace bublarium {
 struct State;
 class Host;
 
-void handle_events(State& s, Host& host, const std::vector<Event>& events);
+// One event of the frame; true when it opens the main menu (Escape), which the caller shows before
+// the frame's next event.
+bool handle_event(State& s, Host& host, const Event& event);
 
 // The group marks of the board in its honeycomb rows, as key D prints them.
 void dump_group_marks(const State& s, std::ostream& out);

@@ -1,11 +1,14 @@
-// One opening of the main menu `menu_glowne`, up to the point where its window has closed.
+// The main menu `menu_glowne`: its entries, the legend over them, and what each key and click chooses.
 #pragma once
+
+#include <optional>
+
+#include "menus/menu_screen.hpp"
 
 namespace bublarium {
 
 struct State;
 struct RoundsInPlay;
-class MenuScreen;
 
 // The entries of the main menu, `menu_wybor`, from the top.
 constexpr int entry_play = 1;    // back to a running round, or on to the round menu
@@ -15,9 +18,29 @@ constexpr int entry_legend = 4;  // shows the legend picture
 constexpr int entry_quit = 5;    // saves the progress and ends the program
 constexpr int entry_count = 5;
 
+// `closed`: back to the running round; `round_menu`: entries 1 to 3 or key F; `process_end`: the
+// program ends with status 1 (entry 5 saves the progress first, a second Escape does not).
 enum class MainMenuEnd { closed, round_menu, process_end };
 
-// `round_menu`: entries 1 to 3 or key F ask for the round menu next.
-MainMenuEnd run_main_menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds);
+class MainMenu {
+public:
+    MainMenu(State& s, const RoundsInPlay& rounds) : s_(s), rounds_(rounds) {}
+
+    // The end of the menu, or nothing when the event leaves it open.
+    std::optional<MainMenuEnd> handle(const MenuEvent& event);
+    void draw(MenuScreen& screen) const { screen.draw_main_menu(menu_wybor_, legenda_); }
+
+private:
+    std::optional<MainMenuEnd> enter();
+    std::optional<MainMenuEnd> escape();
+    std::optional<MainMenuEnd> press(MenuKey key);
+    std::optional<MainMenuEnd> click(FieldPoint at);
+    void point(FieldPoint at);
+
+    State& s_;
+    const RoundsInPlay& rounds_;
+    int menu_wybor_ = entry_play;
+    bool legenda_ = false;
+};
 
 }  // namespace bublarium

@@ -1,47 +1,60 @@
 #include "menus/menu_switching.hpp"
 
-#include "menus/main_menu.hpp"
-#include "menus/round_menu.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
-namespace {
 
-enum class Next { main_menu, round_menu, caller };
+Menus::Menus(State& s, MenuScreen& screen, const RoundsInPlay& rounds, MenusStart first)
+    : s_(s), screen_(screen), rounds_(rounds) {
+    open(first);
+}
 
-// Each switch between the menus would nest one call deeper; this loop runs the menus one after
-// another instead. Only a round menu left with Escape has work after its main menu returns
-// (the tail of its frame), the same work each time, so counting those tails keeps the order exact.
-void switch_menus(State& s, MenuScreen& screen, const RoundsInPlay& rounds, Next next) {
-    int pending_tails = 0;
-    while (next != Next::caller) {
-        if (next == Next::main_menu) {
-            switch (run_main_menu(s, screen, rounds)) {
-                case MainMenuEnd::closed: next = Next::caller; break;
-                case MainMenuEnd::round_menu: next = Next::round_menu; break;
-                case MainMenuEnd::process_end: return;
-            }
-        } else if (run_round_menu(s, screen, rounds) == RoundMenuEnd::main_menu) {
-            ++pending_tails;
-            next = Next::main_menu;
-        } else {
-            next = Next::caller;
+void Menus::open(MenusStart menu) {
+    main_.reset();
+    round_.reset();
+    if (menu == MenusStart::main_menu) {
+        main_.emplace(s_, rounds_);
+        screen_.open_main_menu();
+    } else {
+        screen_.open_round_menu();
+        round_.emplace(s_, rounds_);
+    }
+}
+
+MenusEnd Menus::back_to_game() {
+    for (; pending_tails_ > 0; --pending_tails_) {
+        round_menu_tail(s_);
+    }
+    keep_selection(s_);
+    return MenusEnd::back_to_game;
+}
+
+std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
+    drawn_ = false;
+    for (const MenuEvent& event : events) {
+        if (main_) {
+            const std::optional<MainMenuEnd> end = main_->handle(event);
+            if (!end) continue;
+            if (*end == MainMenuEnd::closed) return back_to_game();
+            if (*end == MainMenuEnd::process_end) return MenusEnd::process_end;
+            open(MenusStart::round_menu);
+            return std::nullopt;
         }
+        const std::optional<RoundMenuEnd> end = round_->handle(event);
+        if (!end) continue;
+        if (*end == RoundMenuEnd::left) return back_to_game();
+        ++pending_tails_;
+        open(MenusStart::main_menu);
+        return std::nullopt;
     }
-    for (; pending_tails > 0; --pending_tails) {
-        round_menu_tail(s);
+    drawn_ = true;
+    if (round_) {
+        round_->finish_frame();
+        round_->draw(screen_);
+    } else {
+        main_->draw(screen_);
     }
-    keep_selection(s);
-}
-
-}  // namespace
-
-void menu_glowne(State& s, MenuScreen& screen, const RoundsInPlay& rounds) {
-    switch_menus(s, screen, rounds, Next::main_menu);
-}
-
-void menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds) {
-    switch_menus(s, screen, rounds, Next::round_menu);
+    return std::nullopt;
 }
 
 }  // namespace bublarium

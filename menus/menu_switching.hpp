@@ -1,16 +1,49 @@
-// The two menus, `menu_glowne` (title screen) and `menu` (round wheel), switching between each other.
+// The two menus, `menu_glowne` (title screen) and `menu` (round wheel), switching between each other one
+// frame at a time on one screen.
 #pragma once
+
+#include <optional>
+#include <vector>
+
+#include "menus/main_menu.hpp"
+#include "menus/menu_screen.hpp"
+#include "menus/round_menu.hpp"
 
 namespace bublarium {
 
 struct State;
 struct RoundsInPlay;
-class MenuScreen;
 
-// Both return once the last menu window has closed; the outcome is in the shared state, where
-// `lvl` always selects a round.
-// The main menu's entry 5 and its double Escape end the process through the screen instead.
-void menu_glowne(State& s, MenuScreen& screen, const RoundsInPlay& rounds);
-void menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds);
+enum class MenusStart { main_menu, round_menu };
+// `back_to_game`: the outcome is in the shared state, where `lvl` always selects a round.
+// `process_end`: the main menu's entry 5 or its double Escape ends the program with status 1.
+enum class MenusEnd { back_to_game, process_end };
+
+class Menus {
+public:
+    // Opens the first menu on the screen.
+    Menus(State& s, MenuScreen& screen, const RoundsInPlay& rounds, MenusStart first);
+
+    // One frame of the open menu: its events in order, then the rest of its frame and its drawing. A
+    // switch to the other menu ends the frame there: the other menu opens, its first frame is the next.
+    std::optional<MenusEnd> step(const std::vector<MenuEvent>& events);
+    bool on_wheel() const { return round_.has_value(); }
+    // Whether the last step drew a frame of the open menu.
+    bool drawn() const { return drawn_; }
+
+private:
+    void open(MenusStart menu);
+    MenusEnd back_to_game();
+
+    State& s_;
+    MenuScreen& screen_;
+    const RoundsInPlay& rounds_;
+    std::optional<MainMenu> main_;
+    std::optional<RoundMenu> round_;
+    // Only a round menu left with Escape has work after its main menu is over (the tail of its frame), the
+    // same work each time, so counting those tails keeps the order exact.
+    int pending_tails_ = 0;
+    bool drawn_ = false;
+};
 
 }  // namespace bublarium

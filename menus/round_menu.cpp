@@ -5,7 +5,6 @@
 #include "game/start_round.hpp"
 #include "ground/state.hpp"
 #include "menus/menu_pointer.hpp"
-#include "menus/menu_screen.hpp"
 #include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"
 
@@ -45,7 +44,7 @@ bool click(State& s, Wheel& wheel, FieldPoint at, int count) {
     return false;
 }
 
-void finish_frame(State& s, Wheel& wheel) {
+void finish_wheel_frame(State& s, Wheel& wheel) {
     animate_wheel(s);
     select_round(s, wheel);
     shake_step(wheel);
@@ -53,53 +52,40 @@ void finish_frame(State& s, Wheel& wheel) {
 
 }  // namespace
 
-RoundMenuEnd run_round_menu(State& s, MenuScreen& screen, const RoundsInPlay& rounds) {
-    screen.open_round_menu();
-    start_wheel(s);
-    save_progress(rounds, s.wybor_lvl);
-    Wheel wheel;
-    while (screen.window_open()) {
-        MenuEvent zdarzenie;
-        while (screen.poll_event(zdarzenie)) {
-            if (zdarzenie.type == MenuEventType::Closed) {
-                screen.close_window();
-                continue;
-            }
-            if (zdarzenie.type == MenuEventType::Clicked && click(s, wheel, zdarzenie.point, rounds.count)) {
+RoundMenu::RoundMenu(State& s, const RoundsInPlay& rounds) : s_(s), rounds_(rounds) {
+    start_wheel(s_);
+    save_progress(rounds_, s_.wybor_lvl);
+}
+
+std::optional<RoundMenuEnd> RoundMenu::handle(const MenuEvent& event) {
+    if (event.type == MenuEventType::Clicked && click(s_, wheel_, event.point, rounds_.count)) {
+        return RoundMenuEnd::left;
+    }
+    if (event.type != MenuEventType::KeyPressed) {
+        return std::nullopt;
+    }
+    switch (event.key) {
+        case MenuKey::F: std::fill(s_.wybor_lvl.begin() + 1, s_.wybor_lvl.end(), true); break;
+        case MenuKey::Escape: return RoundMenuEnd::main_menu;
+        case MenuKey::Enter:
+            if (startable(s_, rounds_.count)) {
+                choose_round(s_, s_.wyj_e);
                 return RoundMenuEnd::left;
             }
-            if (zdarzenie.type != MenuEventType::KeyPressed) {
-                continue;
-            }
-            if (zdarzenie.key == MenuKey::F) {
-                std::fill(s.wybor_lvl.begin() + 1, s.wybor_lvl.end(), true);
-            }
-            switch (zdarzenie.key) {
-                case MenuKey::Escape: screen.close_window(); return RoundMenuEnd::main_menu;
-                case MenuKey::Enter:
-                    if (startable(s, rounds.count)) {
-                        choose_round(s, s.wyj_e);
-                        return RoundMenuEnd::left;
-                    }
-                    shake_if_locked(s, wheel);
-                    break;
-                case MenuKey::Right: turn_right(s); break;
-                case MenuKey::Left: turn_left(s); break;
-                default: break;
-            }
-        }
-        // Also on a window closed in this frame: the wheel state moves on, nothing is shown.
-        finish_frame(s, wheel);
-        if (screen.window_open()) {
-            screen.draw_round_menu(wheel);
-        }
+            shake_if_locked(s_, wheel_);
+            break;
+        case MenuKey::Right: turn_right(s_); break;
+        case MenuKey::Left: turn_left(s_); break;
+        default: break;
     }
-    return RoundMenuEnd::left;
+    return std::nullopt;
 }
+
+void RoundMenu::finish_frame() { finish_wheel_frame(s_, wheel_); }
 
 void round_menu_tail(State& s) {
     Wheel unseen;
-    finish_frame(s, unseen);
+    finish_wheel_frame(s, unseen);
 }
 
 }  // namespace bublarium

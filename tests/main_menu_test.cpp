@@ -15,6 +15,7 @@ namespace bublarium {
 namespace {
 
 using testing::FakeMenuScreen;
+using testing::run_menus;
 using testing::ProgressFile;
 using testing::written_form;
 using K = MenuKey;
@@ -28,7 +29,7 @@ protected:
     const ProgressFile file{written_form("110000000000000000000000")};
     FakeMenuScreen screen;
 
-    void run() { menu_glowne(s, screen, {file.path()}); }
+    void run() { run_menus(s, screen, {file.path()}, MenusStart::main_menu); }
     std::vector<char> opened() const { return screen.opened; }
 };
 

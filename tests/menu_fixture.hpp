@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ground/state.hpp"
 #include "menus/menu_screen.hpp"
+#include "menus/menu_switching.hpp"
+#include "menus/progress_file.hpp"
 
 namespace bublarium::testing {
 
@@ -85,8 +88,7 @@ inline std::string written_form(const std::string& flags) {
     return text;
 }
 
-// Plays a script of frames, each a list of events; a window whose script has run out is closed.
-// A frame ends when it is drawn or its window closes.
+// A script of frames, each a list of events, and what the menus drew and opened on it.
 class FakeMenuScreen : public MenuScreen {
 public:
     struct MainFrame {
@@ -122,62 +124,43 @@ public:
         return *this;
     }
 
-    // How far apart the stack frames that polled events lay: it grows with every nested menu call.
+    // How far apart the stack frames that drew lay: it would grow with every nested menu call.
     std::uintptr_t stack_spread() const { return highest - lowest; }
 
-    void open_main_menu() override { open('M'); }
-    void open_round_menu() override { open('R'); }
-    bool poll_event(MenuEvent& event) override {
-        note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-        if (!is_open) {
-            return false;
-        }
-        if (frames.empty()) {
-            event = {MenuEventType::Closed, MenuKey::Other, {}};
-            return true;
-        }
-        if (frames.front().empty()) {
-            return false;
-        }
-        event = frames.front().front();
-        frames.front().erase(frames.front().begin());
-        return true;
-    }
-    void close_window() override {
-        is_open = false;
-        end_frame();
-    }
-    bool window_open() const override { return is_open; }
+    void open_main_menu() override { opened.push_back('M'); }
+    void open_round_menu() override { opened.push_back('R'); }
     void draw_main_menu(int menu_wybor, bool legenda) override {
+        note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         main_frames.push_back({menu_wybor, legenda});
-        end_frame();
     }
     void draw_round_menu(const Wheel& wheel) override {
+        note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         round_frames.push_back(wheel);
-        end_frame();
     }
-    void end_process(int status) override { exit_status = status; }
 
 private:
-    void open(char menu) {
-        EXPECT_FALSE(is_open) << "a menu window opened while another was open";
-        opened.push_back(menu);
-        is_open = true;
-    }
-    void end_frame() {
-        if (!frames.empty()) {
-            frames.pop_front();
-        }
-    }
     void note_stack(std::uintptr_t address) {
         lowest = std::min(lowest, address);
         highest = std::max(highest, address);
     }
 
-    bool is_open = false;
     std::uintptr_t lowest = UINTPTR_MAX;
     std::uintptr_t highest = 0;
 };
+
+// Steps the menus through the screen's script, one frame a step, until they end or the script runs out
+// (the menus then stay open, as when the player stops there). A process end is noted as its status.
+inline void run_menus(State& s, FakeMenuScreen& screen, const RoundsInPlay& rounds, MenusStart first) {
+    Menus menus(s, screen, rounds, first);
+    while (!screen.frames.empty()) {
+        const std::vector<MenuEvent> events = screen.frames.front();
+        screen.frames.pop_front();
+        if (const std::optional<MenusEnd> end = menus.step(events)) {
+            if (*end == MenusEnd::process_end) screen.exit_status = 1;
+            return;
+        }
+    }
+}
 
 // The round at the top of a drawn wheel, 0 when none is.
 inline int top_round(const Wheel& wheel) {

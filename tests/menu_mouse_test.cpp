@@ -17,6 +17,7 @@ namespace bublarium {
 namespace {
 
 using testing::FakeMenuScreen;
+using testing::run_menus;
 using testing::ProgressFile;
 using testing::top_round;
 using testing::written_form;
@@ -137,7 +138,7 @@ protected:
     const ProgressFile file{written_form("110000000000000000000000")};
     FakeMenuScreen screen;
 
-    void run() { menu_glowne(s, screen, {file.path()}); }
+    void run() { run_menus(s, screen, {file.path()}, MenusStart::main_menu); }
 };
 
 TEST_F(main_menu_mouse, pointing_highlights_and_a_click_acts_as_enter) {
@@ -182,7 +183,7 @@ protected:
         s.pierwszy = false;
         for (int n = 1; n <= 3; ++n) s.wybor_lvl[n] = true;
     }
-    void run() { menu(s, screen, {file.path()}); }
+    void run() { run_menus(s, screen, {file.path()}, MenusStart::round_menu); }
 };
 
 // Round 3, the highest unlocked, opens at the top; round 4 (locked) lies next on its right, round 1
@@ -225,7 +226,7 @@ TEST_F(round_menu_mouse, enter_on_a_locked_round_at_the_top_shakes_it) {
 TEST_F(round_menu_mouse, a_click_at_the_top_starts_no_round_that_the_pack_lacks) {
     // A pack of two rounds: round 3 at the top is unlocked but not in the pack.
     screen.idle(1).click(top_circle).idle(1);
-    menu(s, screen, {file.path(), true, 2});
+    run_menus(s, screen, {file.path(), true, 2}, MenusStart::round_menu);
     EXPECT_FALSE(s.pierwszy);
     EXPECT_EQ(top_round(screen.round_frames.back()), 3);
 }

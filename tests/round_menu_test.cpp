@@ -16,6 +16,7 @@ namespace bublarium {
 namespace {
 
 using testing::FakeMenuScreen;
+using testing::run_menus;
 using testing::ProgressFile;
 using testing::top_round;
 using testing::written_form;
@@ -28,7 +29,7 @@ protected:
     FakeMenuScreen screen;
 
     void SetUp() override { s.pierwszy = false; }
-    void run(const RoundsInPlay& rounds) { menu(s, screen, rounds); }
+    void run(const RoundsInPlay& rounds) { run_menus(s, screen, rounds, MenusStart::round_menu); }
     void run() { run({file.path()}); }
     void unlock_up_to(int round) {
         for (int n = 1; n <= round; ++n) {
@@ -174,44 +175,50 @@ TEST_F(round_menu, closing_leaves_the_round_at_the_top_selected) {
 }
 
 TEST_F(round_menu, escape_finishes_its_frame_once_the_main_menu_is_over) {
-    // Three round menus left with Escape, the main menus between them left with entry 1;
-    // the last main menu is closed. Each round menu then moves the wheel one tenth, unseen.
-    screen.press({K::Right, K::Escape}).press({K::Enter}).press({K::Escape}).press({K::Enter}).press({K::Escape});
+    // During play: three round menus left with Escape, the main menus between them left with F, which
+    // unlocks every round; the last main menu goes back to the running round with entry 1. Each round
+    // menu then moves the wheel one tenth, unseen.
+    s.kontynuacja = true;
+    screen.press({K::Right, K::Escape}).press({K::F}).press({K::Escape}).press({K::F}).press({K::Escape});
+    screen.press({K::Enter});
     run();
     EXPECT_EQ(screen.opened, (std::vector<char>{'R', 'M', 'R', 'M', 'R', 'M'}));
     EXPECT_TRUE(screen.round_frames.empty());
     EXPECT_EQ(s.menu_pos, static_cast<float>(-0.3));
-    // No round was ever at the top: the one at the wheel's starting step stays selected.
-    EXPECT_EQ(selected(), std::vector<int>{1});
-    EXPECT_EQ(s.wyj_e, 1);
+    // No round was ever at the top: the one at the wheel's starting step, the highest unlocked, stays selected.
+    EXPECT_EQ(selected(), std::vector<int>{24});
+    EXPECT_EQ(s.wyj_e, 24);
 }
-
-constexpr MenuEvent closed{MenuEventType::Closed, MenuKey::Other, {}};
 
 MenuEvent key(MenuKey k) { return {MenuEventType::KeyPressed, k, {}}; }
 
-// A wheel closed while it turns has no round at the top; the round most recently there stays selected.
-struct CloseCase {
+// A wheel left while it turns (Escape, then "Graj" back into the running round) has no round at the top;
+// the round most recently there stays selected.
+struct LeaveCase {
     const char* name;
     int unlocked_up_to;
     int wyj_e;  // before the opening
     int frames_before;
     std::vector<MenuEvent> turn;  // the events of one frame
-    int frames_after;             // then the window closes
+    int frames_after;             // then Escape leaves the wheel, unless the turn's frame did
     int kept;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
-class round_menu_close : public round_menu, public ::testing::WithParamInterface<CloseCase> {};
+class round_menu_leave : public round_menu, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(round_menu_close, keeps_the_round_most_recently_at_the_top) {
+TEST_P(round_menu_leave, keeps_the_round_most_recently_at_the_top) {
     unlock_up_to(GetParam().unlocked_up_to);
     s.wyj_e = GetParam().wyj_e;
+    s.kontynuacja = true;
     screen.idle(GetParam().frames_before);
     screen.frames.push_back(GetParam().turn);
     screen.idle(GetParam().frames_after);
+    if (GetParam().turn.empty() || GetParam().turn.back().key != K::Escape) screen.press({K::Escape});
+    screen.press({K::Enter});
     run();
+    EXPECT_EQ(screen.opened, (std::vector<char>{'R', 'M'}));
     EXPECT_EQ(selected(), std::vector<int>{GetParam().kept});
     EXPECT_EQ(s.wyj_e, GetParam().kept);
     EXPECT_FALSE(s.pierwszy);
@@ -220,19 +227,20 @@ TEST_P(round_menu_close, keeps_the_round_most_recently_at_the_top) {
 const std::vector<MenuEvent> four_rights(4, key(K::Right));
 
 INSTANTIATE_TEST_SUITE_P(
-    round_menu, round_menu_close,
+    round_menu, round_menu_leave,
     ::testing::Values(
-        // Rounds 1 and 2 unlocked, Left and the close in the first frame: round 2 stood at the top.
-        CloseCase{"left_and_close_at_once", 2, 0, 0, {key(K::Left), closed}, 0, 2},
-        CloseCase{"right_and_close_mid_turn", 3, 0, 1, {key(K::Right)}, 4, 3},
-        CloseCase{"close_after_passing_a_round", 24, 0, 0, four_rights, 13, 1},
-        CloseCase{"turned_at_once_after_round_24_was_won", 24, 25, 0, {key(K::Right), closed}, 0, 24},
-        // Closing on a locked round at rest keeps it, as closing always did.
-        CloseCase{"at_rest_on_a_locked_round", 1, 0, 0, {key(K::Right)}, 9, 2}));
+        // Rounds 1 and 2 unlocked, Left and Escape in the first frame: round 2 stood at the top.
+        LeaveCase{"left_and_leave_at_once", 2, 0, 0, {key(K::Left), key(K::Escape)}, 0, 2},
+        LeaveCase{"right_and_leave_mid_turn", 3, 0, 1, {key(K::Right)}, 4, 3},
+        LeaveCase{"leave_after_passing_a_round", 24, 0, 0, four_rights, 13, 1},
+        LeaveCase{"turned_at_once_after_round_24_was_won", 24, 25, 0, {key(K::Right), key(K::Escape)}, 0, 24},
+        // Leaving on a locked round at rest keeps it.
+        LeaveCase{"at_rest_on_a_locked_round", 1, 0, 0, {key(K::Right)}, 9, 2}));
 
-TEST_F(round_menu, a_round_kept_by_closing_mid_turn_starts_only_once_the_wheel_is_at_rest) {
+TEST_F(round_menu, a_round_kept_by_leaving_mid_turn_starts_only_once_the_wheel_is_at_rest) {
     unlock_up_to(3);
-    screen.idle(1).press({K::Left}).idle(2);
+    s.kontynuacja = true;
+    screen.idle(1).press({K::Left}).idle(2).press({K::Escape}).press({K::Enter});
     run();
     ASSERT_EQ(selected(), std::vector<int>{3});
     screen.press({K::Enter});
@@ -251,17 +259,20 @@ TEST_F(round_menu, a_round_started_from_a_nested_round_menu_stays_selected) {
 }
 
 TEST_F(round_menu, a_thousand_switches_keep_the_stack_flat) {
+    s.kontynuacja = true;
     screen.press({K::Right, K::Escape});
     for (int i = 0; i < 1000; ++i) {
-        screen.press({K::Down, K::Enter}).press({K::Right, K::Escape});
+        screen.press({K::F}).press({K::Right, K::Escape});
     }
+    screen.press({K::Enter});
     run();
     EXPECT_EQ(screen.opened.size(), 2002u);
     EXPECT_LT(screen.stack_spread(), 1024u);
     // The queued steps: at most four, all carried out by the unseen frame ends.
     EXPECT_EQ(s.menu_rotacja, -4);
     EXPECT_EQ(s.menu_pos, -4);
-    EXPECT_EQ(selected(), std::vector<int>{5});
+    // Four steps on from round 24, where the wheel starts once F has unlocked every round.
+    EXPECT_EQ(selected(), std::vector<int>{4});
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/frame.hpp"
-#include "history/recording_host.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_history.hpp"
@@ -20,20 +19,28 @@
 
 namespace bublarium::testing {
 
-// The menus do what the test says instead of opening windows.
+// The menus do what the test says instead of opening windows; what a main menu changed is told to the
+// round history, as the game's screens tell it.
 class MenuHost : public FakeHost {
 public:
+    explicit MenuHost(RoundHistory& history) : history_(history) {}
+
     std::function<void(State&)> on_main_menu = [](State&) {};
     std::function<void(State&)> on_round_menu = [](State&) {};
 
     void main_menu(State& s) override {
+        const State before = s;
         FakeHost::main_menu(s);
         on_main_menu(s);
+        history_.menu_closed(before, s);
     }
     void round_menu(State& s) override {
         FakeHost::round_menu(s);
         on_round_menu(s);
     }
+
+private:
+    RoundHistory& history_;
 };
 
 class WindowSession {
@@ -41,7 +48,7 @@ public:
     // The game window has opened over a records file holding `records` (none when empty); the start-up
     // menus are set up by the test in `s`.
     explicit WindowSession(const std::string& records = "")
-        : history(records_file(records), replay_folder()), host(window, history) {
+        : history(records_file(records), replay_folder()), window(history) {
         place_cannon(s, window_size);
     }
 
@@ -60,7 +67,7 @@ public:
             const FrameInput input = window.take_input();
             // A second of play between frames 0 and 60: rounds started apart get seeds of their own.
             history.before_frame(s, input, title(), start_time + played / 60);
-            frame(s, host, input);
+            frame(s, window, input);
             ++played;
             if (stop) break;
             history.after_frame(s);
@@ -84,9 +91,8 @@ public:
     Replay replay(const std::string& name) const { return read_replay(replay_folder() + "/" + name); }
 
     TempFolder folder;
-    MenuHost window;
     RoundHistory history;
-    RecordingHost host;
+    MenuHost window;
     State s;
     bool stop = false;
     std::time_t start_time = 1765965065;

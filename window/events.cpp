@@ -1,32 +1,51 @@
 #include "window/events.hpp"
 
+#include "window/field_window.hpp"
+
 namespace bublarium {
 namespace {
 
-Key translate_key(sf::Keyboard::Key code) {
+AppKey app_key(sf::Keyboard::Key code) {
     switch (code) {
-        case sf::Keyboard::Escape: return Key::Escape;
-        case sf::Keyboard::P: return Key::P;
-        case sf::Keyboard::Enter: return Key::Enter;
-        case sf::Keyboard::Space: return Key::Space;
-        case sf::Keyboard::D: return Key::D;
-        default: return Key::Other;
+        case sf::Keyboard::Escape: return AppKey::Escape;
+        case sf::Keyboard::P: return AppKey::P;
+        case sf::Keyboard::Enter: return AppKey::Enter;
+        case sf::Keyboard::Space: return AppKey::Space;
+        case sf::Keyboard::D: return AppKey::D;
+        case sf::Keyboard::F: return AppKey::F;
+        case sf::Keyboard::Up: return AppKey::Up;
+        case sf::Keyboard::Down: return AppKey::Down;
+        case sf::Keyboard::Left: return AppKey::Left;
+        case sf::Keyboard::Right: return AppKey::Right;
+        default: return AppKey::Other;
     }
+}
+
+FieldPoint field_point(const sf::RenderWindow& okno, int x, int y) {
+    const sf::Vector2i at = field_pixel_at(okno, {x, y});
+    return {at.x, at.y};
 }
 
 }  // namespace
 
-Event translate_event(const sf::Event& zdarzenie) {
-    Event event;
+AppEvent app_event(const sf::RenderWindow& okno, const sf::Event& zdarzenie) {
+    AppEvent event;
     switch (zdarzenie.type) {
-        case sf::Event::Closed: event.type = EventType::Closed; break;
-        case sf::Event::MouseMoved: event.type = EventType::MouseMoved; break;
-        case sf::Event::MouseButtonPressed: event.type = EventType::MouseButtonPressed; break;
-        case sf::Event::KeyPressed:
-            event.type = EventType::KeyPressed;
-            event.key = translate_key(zdarzenie.key.code);
+        case sf::Event::Closed: event.type = AppEventType::Closed; break;
+        case sf::Event::MouseMoved:
+            event.type = AppEventType::MouseMoved;
+            event.point = field_point(okno, zdarzenie.mouseMove.x, zdarzenie.mouseMove.y);
             break;
-        default: event.type = EventType::Other; break;
+        case sf::Event::MouseButtonPressed:
+            event.type = AppEventType::MousePressed;
+            event.button = zdarzenie.mouseButton.button == sf::Mouse::Left ? MouseButton::left : MouseButton::other;
+            event.point = field_point(okno, zdarzenie.mouseButton.x, zdarzenie.mouseButton.y);
+            break;
+        case sf::Event::KeyPressed:
+            event.type = AppEventType::KeyPressed;
+            event.key = app_key(zdarzenie.key.code);
+            break;
+        default: event.type = AppEventType::Other; break;
     }
     return event;
 }

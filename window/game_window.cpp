@@ -5,9 +5,8 @@ namespace bublarium {
 namespace {
 
 const char* const first_title = "bublarium";
-constexpr unsigned int play_frame_rate = 60;
 
-WindowLook look_of(WindowUse use) { return use == WindowUse::play ? WindowLook{play_frame_rate, false} : WindowLook{}; }
+WindowLook look_of(WindowUse use) { return use == WindowUse::play ? WindowLook{window_frame_rate, false} : WindowLook{}; }
 
 // The window opens before the screen loads its pictures into it.
 sf::RenderWindow& opened(sf::RenderWindow& okno, const WindowLook& look) {

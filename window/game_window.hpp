@@ -1,4 +1,4 @@
-// The game window's start-up, one for the game, the frame-timing benchmark and the window tests:
+// The game's one window's start-up, one for the game, the frame-timing benchmark and the window tests:
 // the window opened, the cannon placed for its width, the files loaded, the drawables and the host made.
 #pragma once
 
@@ -14,7 +14,10 @@ struct State;
 class SoundPlayer;
 class RoundHistory;
 
-// The player's window shows sixty frames a second and hides the mouse pointer; the frame timing
+// Every screen of the player's window shows sixty frames a second.
+constexpr unsigned int window_frame_rate = 60;
+
+// The player's window hides the mouse pointer in play; the frame timing
 // measures its frames in the window as SFML opens it. Both open at the scale chosen at start.
 enum class WindowUse { play, frame_timing };
 

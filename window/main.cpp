@@ -1,5 +1,5 @@
-// bublarium: reads the progress, shows the title menu, opens the game window and runs the frame loop;
-// with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
+// bublarium: reads the progress, opens the game's one window and steps its screens, from the title menu
+// on; with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
 // --lang en shows the game in English.
 #include <cstdint>
 #include <cstdlib>
@@ -11,28 +11,24 @@
 #include <utility>
 
 #include "board/round_pack.hpp"
-#include "game/frame.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
-#include "history/recording_host.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
 #include "history/replay_pack.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
+#include "screens/application.hpp"
+#include "screens/replay_viewer.hpp"
+#include "window/desktop_host.hpp"
 #include "window/display_check.hpp"
 #include "window/field_window.hpp"
 #include "window/game_window.hpp"
 #include "window/language.hpp"
-#include "window/menu_windows.hpp"
-#include "window/replay_playback.hpp"
 #include "window/sound_player.hpp"
 
 namespace {
-
-// The main menu can end the process inside a frame; the round being recorded is kept even then.
-bublarium::RoundHistory* history_at_exit = nullptr;
 
 const char* const usage =
     "usage: bublarium [--help] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
@@ -145,32 +141,19 @@ int main(int argc, char** argv) {
     SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name, std::cerr),
                        sound_settings_file_name);
     if (replay) {
+        const RecordTable no_records;
         GameWindow okno(s, WindowUse::play, sounds);
-        if (plays_pack) okno.host().play_pack(pack, rounds);
-        play_replay(*replay, s, okno, sounds);
-        return 0;
+        if (plays_pack) okno.host().play_pack(pack);
+        DesktopHost desktop(okno, sounds, no_records);
+        desktop.show_play();
+        ReplayViewer viewer(*replay, s, desktop, shown_text(TextKey::replay_title), std::cerr);
+        return desktop.run(viewer);
     }
     RoundHistory history(records_path, replay_folder_name, replay_pack, pack_fingerprint);
-    history_at_exit = &history;
-    std::atexit([] {
-        if (history_at_exit != nullptr) history_at_exit->end();
-    });
-    show_main_menu(s, sounds, history.records(), rounds);
-
     GameWindow okno(s, WindowUse::play, sounds, &history);
-    if (plays_pack) okno.host().play_pack(pack, rounds);
+    if (plays_pack) okno.host().play_pack(pack);
+    DesktopHost desktop(okno, sounds, history.records());
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
-    // Each round recorded seeds rand() again with the time as it starts, and keeps that seed.
-    RecordingHost host(okno.host(), history);
-    while (okno.open()) {
-        const FrameInput input = okno.host().take_input();
-        history.before_frame(s, input, okno.host().title(), std::time(nullptr));
-        sounds.play_frame(frame(s, host, input));
-        history.after_frame(s);
-    }
-    history.end();
-    history_at_exit = nullptr;
-    // Closing the window keeps an unlock that the round menu has not saved yet.
-    save_progress(rounds, s.wybor_lvl);
-    return 0;
+    Application app(s, desktop, rounds, history);
+    return desktop.run(app, &app);
 }

@@ -32,7 +32,6 @@ void MainMenuPictures::draw(sf::RenderWindow& okno, int menu_wybor, bool legenda
     } else {
         okno.draw(tlo[menu_wybor - 1]);
     }
-    okno.display();
 }
 
 }  // namespace bublarium

@@ -158,7 +158,6 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
     for (const sf::Text& piece : hint) {
         draw_text(okno, piece);
     }
-    okno.display();
 }
 
 }  // namespace bublarium

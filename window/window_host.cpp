@@ -7,35 +7,31 @@
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
 #include "window/language.hpp"
-#include "window/menu_windows.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {
 
-namespace {
-
-const RecordTable no_records;
-
-}  // namespace
-
 WindowHost::WindowHost(sf::RenderWindow& okno, GameScreen& screen, SoundPlayer& sounds, std::string title,
                        const WindowLook& look, const RoundHistory* history)
-    : okno_(okno), screen_(screen), sounds_(sounds), title_(std::move(title)), look_(look), history_(history) {}
+    : okno_(okno), screen_(screen), sounds_(sounds), title_(std::move(title)), look_(look), history_(history) {
+    shown_ = okno_.isOpen() ? sf::String::fromUtf8(title_.begin(), title_.end()) : sf::String();
+}
 
-FrameInput WindowHost::take_input() {
-    FrameInput input;
+AppInput WindowHost::take_input() {
+    AppInput input;
     const sf::Vector2i position = mouse_on_field(okno_);
     input.mouse = {position.x, position.y};
+    rescaled_ = false;
     sf::Event zdarzenie;
     while (okno_.pollEvent(zdarzenie)) {
         if (zdarzenie.type == sf::Event::KeyPressed) {
             sounds_.switch_key(zdarzenie.key.code);
         }
-        const std::string shown = shown_title(title_) + title_end_;
-        if (follow_window_event(okno_, zdarzenie, sf::String::fromUtf8(shown.begin(), shown.end()), look_)) {
+        if (follow_window_event(okno_, zdarzenie, shown_, look_)) {
             screen_.follow_scale();
+            rescaled_ = true;
         }
-        input.events.push_back(translate_event(zdarzenie));
+        input.events.push_back(app_event(okno_, zdarzenie));
     }
     return input;
 }
@@ -44,39 +40,45 @@ void WindowHost::close_window() { okno_.close(); }
 
 bool WindowHost::window_open() const { return okno_.isOpen(); }
 
-void WindowHost::play_pack(const RoundPack& pack, RoundsInPlay rounds) {
+void WindowHost::play_pack(const RoundPack& pack) {
     pack_ = &pack;
-    rounds_ = std::move(rounds);
     title_end_ = "      [" + pack.name + "]";
     set_title(title_);
+}
+
+void WindowHost::show(const std::string& title) {
+    shown_ = sf::String::fromUtf8(title.begin(), title.end());
+    okno_.setTitle(shown_);
 }
 
 // UTF-8, so that a title can say more than the game's own ASCII titles (a pack's name may be Polish). The
 // title kept is the rules' own; the one shown is in the shown language, with the pack's name after it.
 void WindowHost::set_title(const std::string& title) {
     title_ = title;
-    const std::string shown = shown_title(title) + title_end_;
-    okno_.setTitle(sf::String::fromUtf8(shown.begin(), shown.end()));
+    if (!in_menu_) show(shown_title(title) + title_end_);
+}
+
+void WindowHost::show_menu(const std::string& title) {
+    in_menu_ = true;
+    look_.cursor_visible = true;
+    okno_.setMouseCursorVisible(true);
+    show(title);
+}
+
+void WindowHost::show_play() {
+    in_menu_ = false;
+    look_.cursor_visible = false;
+    okno_.setMouseCursorVisible(false);
+    set_title(title_);
 }
 
 std::ostream& WindowHost::console() { return std::cout; }
-
-void WindowHost::main_menu(State& state) {
-    show_main_menu(state, sounds_, history_ ? history_->records() : no_records, rounds_);
-}
-
-void WindowHost::round_menu(State& state) {
-    show_round_menu(state, sounds_, history_ ? history_->records() : no_records, rounds_);
-}
 
 void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }
 
 void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 
-void WindowHost::present() {
-    // The whole frame's balls go out in one call here, with only the messages drawn over them.
-    screen_.flush_balls();
-    okno_.display();
-}
+// The whole frame's balls go out in one call here, with only the messages drawn over them.
+void WindowHost::present() { screen_.flush_balls(); }
 
 }  // namespace bublarium

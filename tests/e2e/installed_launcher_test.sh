@@ -3,7 +3,7 @@
 # Installs the build into a scratch folder (DESTDIR) and starts the installed game through the
 # menu entry's command, with a fresh HOME and from an unrelated working folder, in three runs:
 #   1. the data folder is made: an empty liczby.txt and a link for every installed file; quit.
-#   2. F unlocks every round, which the round wheel saves; the game window is closed.
+#   2. F unlocks every round, which the round wheel saves; round 24 is started and the window closed.
 #   3. the progress is kept by the launcher and read by the game; stale files in pliki/ are renewed.
 #   4. the data folder is the installed one, as after an install under ~/.local: nothing is linked.
 #   5. the round that run 2 opened is kept as a replay, which --replay shows, named from elsewhere.
@@ -97,16 +97,17 @@ press "$menu" Escape
 expect_exit 1 "the second Escape"
 [ ! -s "$data/liczby.txt" ] || fail "liczby.txt holds '$(cat "$data/liczby.txt")' after quitting without saving"
 
-echo "== run 2: F unlocks every round; the wheel saves them; closing the game window"
+echo "== run 2: F unlocks every round; the wheel saves them; round 24 is started and its window closed"
 start_game
 menu=$(open_main_menu)
 wheel=$(open_round_wheel "$menu" f)
 screenshot "$wheel" "$shots/2_round_wheel_all_unlocked.png"
-"$close_window" "$wheel"
-window=$(find_window "bublarium" 15)
-[ -n "$window" ] || { show_game_output; fail "closing the round wheel did not open the game window"; }
+press "$wheel" Return
+window=$(find_window_matching "Runda: 24 " 15)
+[ -n "$window" ] || { show_game_output; fail "Enter in the round wheel did not start round 24"; }
+sleep 0.5
 "$close_window" "$window"
-expect_exit 0 "closing the game window"
+expect_exit 0 "closing the window in round 24"
 [ "$(cat "$data/liczby.txt")" = "$ones_24" ] || fail "liczby.txt holds '$(cat "$data/liczby.txt")' after F"
 
 echo "== run 3: the progress is kept and read; stale files in pliki/ are renewed"

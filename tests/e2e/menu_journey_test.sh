@@ -171,13 +171,14 @@ press "$menu" Escape
 expect_exit 1 "the second Escape"
 cmp -s liczby.txt "$work/progress_before" || fail "the second Escape rewrote liczby.txt: '$(cat liczby.txt)'"
 
-echo "== run 4: F unlocks every round; closing the wheel still starts the game"
+echo "== run 4: F unlocks every round; closing the wheel ends the game and keeps the unlocks"
 printf '1 0 1' >liczby.txt
 start_game
 menu=$(open_main_menu)
 press "$menu" f
 wheel=$(find_window "$round_menu_title" 15)
 [ -n "$wheel" ] || { show_game_output; fail "F in the main menu did not open the round wheel"; }
+[ "$wheel" = "$menu" ] || fail "the round wheel opened a window of its own ($wheel, the menu's was $menu)"
 # The wheel saves as it opens; give the write a moment to land.
 for _ in $(seq 50); do
     [ "$(cat liczby.txt)" = "$ones_24" ] && break
@@ -187,25 +188,7 @@ expect_progress_file "with the wheel open after F" "$ones_24"
 sleep 1
 screenshot "$wheel" "$shots/10_round_wheel_all_unlocked.png"
 "$close_window" "$wheel"
-# No round was chosen, so the title is not rebuilt before a shot lands.
-window=$(find_window "bublarium" 15)
-[ -n "$window" ] || { show_game_output; fail "closing the round wheel did not open the game window"; }
-expect_running "after closing the wheel"
-sleep 1
-aim_up "$window"
-sleep 0.5
-xdotool click 1
-# The highest unlocked round sits at the top of an untouched wheel, so closing it leaves round 24.
-for _ in $(seq 50); do
-    [ "$(title_of "$window")" = "bublarium" ] || break
-    sleep 0.1
-done
-sleep 1
-screenshot "$window" "$shots/11_round_24_after_shot.png"
-title=$(title_of "$window")
-[[ "$title" =~ $(round_title_pattern 24) ]] || fail "title '$title' after a shot: closing the wheel should leave its top round, 24, to play"
-"$close_window" "$window"
-expect_exit 0 "closing the game window after the wheel"
+expect_exit 0 "closing the window on the round wheel"
 expect_progress_file "after run 4" "$ones_24"
 
 echo "PASS: screenshots in $shots"

@@ -129,12 +129,9 @@ sleep 0.5
 menu_open=$(mark "$recording")
 sleep 1.5
 expect_span "$recording" "$menu_open" "$(mark "$recording")" loud "the main menu before any key"
-# Closing the title menu at start-up goes on into the game window, untitled until a round is chosen.
+# Closing the window on the title menu ends the game.
 "$close_window" "$menu"
-window=$(find_window "bublarium" 15)
-[ -n "$window" ] || { show_game_output; fail "closing the main menu did not open the game window"; }
-"$close_window" "$window"
-expect_exit_0 "closing the game window in run 2"
+expect_exit_0 "closing the window on the main menu in run 2"
 expect_settings 'efekty 1\nmuzyka 1' "after run 2"
 
 echo "== run 3: no audio device: silent, said once, and the game plays on"

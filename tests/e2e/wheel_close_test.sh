@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # wheel_close_test.sh GAME CLOSE_WINDOW PLIKI SCREENSHOTS
-# Closes the round wheel while it turns, under a virtual X display with real key presses: the game
-# must build the round last at the top of the wheel, not an empty board that counts as won at once
-# (which retitled the window, unlocked the next round and flooded the output with "zly kolor").
+# Closes the window on the round wheel while it turns, under a virtual X display with real key presses:
+# the game ends at once with status 0, keeping the progress as it stood; no round is built (an empty
+# board would count as won at once, unlock the next round and flood the output with "zly kolor").
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -30,19 +30,9 @@ xdotool windowfocus --sync "$wheel"
 xdotool key Left Left Left Left
 "$close_window" "$wheel"
 
-window=$(find_window "bublarium" 15)
-[ -n "$window" ] || { show_game_output; fail "closing the turning wheel did not open the game window"; }
-# An empty board would be won in the first frame, and the win retitles the window at once.
-sleep 2
-screenshot "$window" "$shots/2_game_after_closing_the_wheel.png"
-title=$(xdotool getwindowname "$window")
-[ "$title" = "bublarium" ] || { show_game_output; fail "the game retitled itself to '$title' without play"; }
-kill -0 "$game_pid" 2>/dev/null || { show_game_output; fail "the game ended"; }
-
-"$close_window" "$window"
 wait_exit "$game_pid" 20
 game_pid=""
-[ "$status" = 0 ] || { show_game_output; fail "exit status $status after closing the game window, expected 0"; }
+[ "$status" = 0 ] || { show_game_output; fail "exit status $status after closing the turning wheel, expected 0"; }
 printf '1 1 %s' "$zeros_22" >"$work/expected_progress"
 cmp -s liczby.txt "$work/expected_progress" || fail "liczby.txt holds '$(cat liczby.txt)': a round was unlocked without play"
 ! grep -q "zly" "$work/game.out" || fail "the game drew balls of no colour: $(head -c 200 "$work/game.out")"

@@ -1,0 +1,73 @@
+#include "screens/replay_viewer.hpp"
+
+#include <ostream>
+#include <utility>
+
+#include "game/frame.hpp"
+
+namespace bublarium {
+
+namespace {
+
+constexpr int ended_status = 0;
+// Four times the speed: four frames a step, the last of them drawn.
+constexpr int fast_frames_a_step = 4;
+
+}  // namespace
+
+PlaybackHost::PlaybackHost(Host& window, ReplayRun& run, std::string title_start)
+    : ForwardingHost(window), run_(run), title_start_(std::move(title_start)) {}
+
+void PlaybackHost::draw_scene(const State& state) {
+    if (!quiet_) ForwardingHost::draw_scene(state);
+}
+
+void PlaybackHost::draw_ball(const BallShape& shape) {
+    if (!quiet_) ForwardingHost::draw_ball(shape);
+}
+
+void PlaybackHost::present() {
+    if (!quiet_) ForwardingHost::present();
+}
+
+ReplayViewer::ReplayViewer(const Replay& replay, State& s, AppHost& host, std::string title_start,
+                           std::ostream& report)
+    : replay_(replay),
+      s_(s),
+      host_(host),
+      run_(replay, s),
+      playback_(host.game(), run_, std::move(title_start)),
+      report_(report) {
+    playback_.set_title(replay.title);
+}
+
+AppStep ReplayViewer::step(const AppInput& input) {
+    for (const AppEvent& event : input.events) {
+        if (event.type == AppEventType::Closed || (event.type == AppEventType::KeyPressed && event.key == AppKey::Escape)) {
+            return {ended_status, false};
+        }
+        if (event.type != AppEventType::KeyPressed) continue;
+        if (event.key == AppKey::Space) paused_ = !paused_;
+        if (event.key == AppKey::Right) fast_ = !fast_;
+    }
+    if (run_.over(playback_) && !told_) {
+        report_ << "bublarium: " << verdict_text(replay_, run_.verdict()) << '\n';
+        told_ = true;
+    }
+    if (paused_ || run_.over(playback_)) {
+        // The last frame shown stays.
+        return {std::nullopt, false};
+    }
+    const int frames = fast_ ? fast_frames_a_step : 1;
+    bool drawn = false;
+    for (int n = 1; n <= frames && !run_.over(playback_); ++n) {
+        drawn = n == frames;
+        playback_.quiet(!drawn);
+        host_.play_cues(frame(s_, playback_, run_.take_input()));
+        run_.end_frame();
+    }
+    playback_.quiet(false);
+    return {std::nullopt, drawn};
+}
+
+}  // namespace bublarium

@@ -1,0 +1,48 @@
+#include "window/desktop_host.hpp"
+
+#include <SFML/System/Sleep.hpp>
+
+#include "screens/application.hpp"
+#include "window/game_window.hpp"
+#include "window/sound_player.hpp"
+
+namespace bublarium {
+
+DesktopHost::DesktopHost(GameWindow& window, SoundPlayer& sounds, const RecordTable& records)
+    : window_(window), sounds_(sounds), menus_(window.okno(), window.host(), sounds, records) {}
+
+Host& DesktopHost::game() { return window_.host(); }
+
+const std::string& DesktopHost::game_title() const { return window_.host().title(); }
+
+void DesktopHost::show_play() { window_.host().show_play(); }
+
+void DesktopHost::play_cues(const FrameCues& cues) { sounds_.play_frame(cues); }
+
+int DesktopHost::run(AppScreens& screens, const Application* app) {
+    for (;;) {
+        const AppInput input = window_.host().take_input();
+        if (window_.host().rescaled()) {
+            menus_.follow_scale();
+        }
+        const bool in_menus = app != nullptr && app->in_menus();
+        if (in_menus) {
+            menus_.hear(input, app->on_wheel());
+        }
+        const AppStep step = screens.step(input);
+        if (in_menus) {
+            menus_.stepped(app->in_menus());
+        }
+        if (step.exit_status) {
+            return *step.exit_status;
+        }
+        if (step.drawn) {
+            window_.host().display();
+        } else {
+            // Nothing new to show: the frame shown stays, and the frame's time passes all the same.
+            sf::sleep(sf::milliseconds(1000 / window_frame_rate));
+        }
+    }
+}
+
+}  // namespace bublarium

@@ -1,0 +1,34 @@
+// The desktop's host of the game's screens, and its one loop: each frame the window's input, one step
+// of the screens, the frame shown.
+#pragma once
+
+#include "screens/app_host.hpp"
+#include "window/sfml_menu_screen.hpp"
+
+namespace bublarium {
+
+class GameWindow;
+class SoundPlayer;
+class Application;
+
+class DesktopHost final : public AppHost {
+public:
+    DesktopHost(GameWindow& window, SoundPlayer& sounds, const RecordTable& records);
+
+    Host& game() override;
+    const std::string& game_title() const override;
+    MenuScreen& menus() override { return menus_; }
+    void show_play() override;
+    void play_cues(const FrameCues& cues) override;
+
+    // Steps the screens until they end the game; returns the process's exit status. `app`, when the
+    // screens are the game's menus and rounds, has the menus' keys heard.
+    int run(AppScreens& screens, const Application* app = nullptr);
+
+private:
+    GameWindow& window_;
+    SoundPlayer& sounds_;
+    SfmlMenuScreen menus_;
+};
+
+}  // namespace bublarium
