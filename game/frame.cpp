@@ -118,15 +118,13 @@ MenuCall FrameRun::go_on(Host& host) {
             }
             break;
         case Stage::after_win_menu:
+        case Stage::after_loss_menu:
+            // The round the menu chose, built on a cleared board.
             reset(s_);
             wall(s_, host.rounds());
-            if (loss_waited(s_)) {
+            if (stage_ == Stage::after_win_menu && loss_waited(s_)) {
                 return round_menu_or_on(Stage::after_loss_menu);
             }
-            break;
-        case Stage::after_loss_menu:
-            reset(s_);
-            wall(s_, host.rounds());
             break;
         case Stage::events: return play(host);
         case Stage::over: return MenuCall::none;
