@@ -54,28 +54,40 @@ std::string records_text(const RecordTable& records) {
     return text;
 }
 
-RecordTable parse_records(std::istream& in) {
-    RecordTable records;
+namespace {
+
+// Why the line is no record, or empty when it is one; a comment after '#' is the player's own.
+std::string line_problem(const std::string& text, const RecordTable& records, int& round, Record& best) {
+    std::istringstream line(text.substr(0, text.find('#')));
+    std::string extra;
+    if (!(line >> round >> best.score >> best.shots) || (line >> extra)) return "not 'round score shots'";
+    if (round < 1 || round > round_count) return "no round " + std::to_string(round);
+    if (best.score < 0 || best.shots < 0) return "a negative count";
+    if (records.of(round)) return "a second record of round " + std::to_string(round);
+    return {};
+}
+
+}  // namespace
+
+RecordsReading parse_records(std::istream& in) {
+    RecordsReading reading;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         std::istringstream words(text);
         std::string first;
         if (!(words >> first) || first[0] == '#') continue;
-        const std::string place = "line " + std::to_string(number) + ": ";
-        std::istringstream line(text);
         int round = 0;
         Record best;
-        std::string extra;
-        if (!(line >> round >> best.score >> best.shots) || (line >> extra)) {
-            throw RecordsError(place + "not 'round score shots'");
+        const std::string problem = line_problem(text, reading.records, round, best);
+        if (problem.empty()) {
+            reading.records.keep(round, best);
+            continue;
         }
-        if (round < 1 || round > round_count) throw RecordsError(place + "no round " + std::to_string(round));
-        if (best.score < 0 || best.shots < 0) throw RecordsError(place + "a negative count");
-        if (records.of(round)) throw RecordsError(place + "a second record of round " + std::to_string(round));
-        records.keep(round, best);
+        reading.bad_lines.push_back(text);
+        if (reading.first_problem.empty()) reading.first_problem = "line " + std::to_string(number) + ": " + problem;
     }
-    if (in.bad()) throw RecordsError("cannot be read");
-    return records;
+    reading.read_error = in.bad();
+    return reading;
 }
 
 }  // namespace bublarium

@@ -4,8 +4,8 @@
 #include <array>
 #include <istream>
 #include <optional>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ground/state.hpp"
 #include "ground/texts.hpp"
@@ -35,10 +35,12 @@ private:
     std::array<std::optional<Record>, round_count + 1> records_{};  // by round number, 0 unused
 };
 
-// A records file that does not read; the message names the line.
-class RecordsError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// What a records file held: every line that reads, and those that do not, each kept as it stands.
+struct RecordsReading {
+    RecordTable records;
+    std::vector<std::string> bad_lines;
+    std::string first_problem;  // "line 2: not 'round score shots'", or empty
+    bool read_error = false;    // the reading stopped short: what follows is unknown
 };
 
 // The record as the round wheel shows it: "Rekord: 1234 pkt, 12 strzałów" (UTF-8).
@@ -46,6 +48,7 @@ std::string record_text(const Record& record, Language language = Language::pl);
 
 // One line per round with a record, "round score shots", after a comment line saying so.
 std::string records_text(const RecordTable& records);
-RecordTable parse_records(std::istream& in);
+// A line reads as "round score shots", optionally followed by a comment after '#'.
+RecordsReading parse_records(std::istream& in);
 
 }  // namespace bublarium

@@ -9,10 +9,11 @@ namespace bublarium {
 
 extern const char* const records_file_name;
 
-// A missing file holds no records. A file that does not read as records is set aside as path + ".bad",
-// which is said in one line on standard error, and the game goes on with no records.
+// A missing file holds no records. Lines that do not read as records are set aside in path + ".bad" (or
+// .bad.1, ...), said in one line, and the other records are kept. A file that cannot be read gives no records
+// and is never saved over in this run.
 RecordTable load_records(const std::string& path);
-// Written atomically; a failure is said in one line on standard error.
+// Written atomically; a failure is said in one line.
 bool save_records(const std::string& path, const RecordTable& records);
 
 }  // namespace bublarium

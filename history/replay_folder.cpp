@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "history/replay_text.hpp"
-#include "menus/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 
 namespace bublarium {
 namespace {

@@ -8,12 +8,15 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
-#include "menus/atomic_file.hpp"
-#include "menus/backup_copy.hpp"
-#include "menus/regular_file.hpp"
+#include "files/atomic_file.hpp"
+#include "files/backup_copy.hpp"
+#include "files/file_report.hpp"
+#include "files/regular_file.hpp"
+#include "files/unread_files.hpp"
 
 namespace bublarium {
 namespace {
@@ -86,14 +89,16 @@ std::optional<Snag> read_flags(std::istream& liczby, RoundFlags& wybor_lvl) {
 }
 
 void report(const std::string& path, const Snag& snag) {
-    std::cerr << path << ": byte " << snag.offset << ": found " << snag.found << " where round " << snag.round
-              << "'s 0 or 1 belongs; ";
+    std::ostringstream line;
+    line << path << ": byte " << snag.offset << ": found " << snag.found << " where round " << snag.round
+         << "'s 0 or 1 belongs; ";
     if (snag.round == round_count) {
-        std::cerr << "round " << round_count << " keeps its start value";
+        line << "round " << round_count << " keeps its start value";
     } else {
-        std::cerr << "rounds " << snag.round << " to " << round_count << " keep their start values";
+        line << "rounds " << snag.round << " to " << round_count << " keep their start values";
     }
-    std::cerr << ", and the file is copied to " << path << ".bak before it is saved over\n";
+    line << ", and the file is copied to " << path << ".bak (or .bak.1, .bak.2, ... when that is taken) before it is saved over";
+    report_file_problem(line.str());
 }
 
 bool reads_cleanly(const std::string& path) {
@@ -113,6 +118,14 @@ std::string flags_text(const RoundFlags& wybor_lvl) {
 // The reason of the latest failed call, where the library leaves one.
 std::string last_error() { return errno != 0 ? std::strerror(errno) : "an input/output error"; }
 
+// A copy of a file that does not read cleanly, before its first save: the flags past the snag are only there.
+std::string backed_up(const std::string& path) {
+    if (reads_cleanly(path)) return {};
+    std::string why;
+    if (keep_backup(path, why).empty()) return "it does not read cleanly and " + why;
+    return {};
+}
+
 }  // namespace
 
 const char* const progress_file_name = "liczby.txt";
@@ -124,22 +137,29 @@ bool read_progress(const std::string& path, RoundFlags& wybor_lvl) {
         return false;
     }
     if (const std::string why = not_a_regular_file(path); !why.empty()) {
-        std::cerr << path << ": cannot be read: " << why << '\n';
+        mark_unread(path);
+        report_file_problem(path + ": cannot be read: " + why);
         return false;
     }
     errno = 0;
     std::ifstream liczby(path);
     if (!liczby) {
-        std::cerr << path << ": cannot be read: " << last_error() << '\n';
+        mark_unread(path);
+        report_file_problem(path + ": cannot be read: " + last_error());
         return false;
     }
-    if (const std::optional<Snag> snag = read_flags(liczby, wybor_lvl)) {
+    const std::optional<Snag> snag = read_flags(liczby, wybor_lvl);
+    if (snag && snag->found == "a read error") {
+        mark_unread(path);
+    }
+    if (snag) {
         report(path, *snag);
     }
     return true;
 }
 
 void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
+    if (save_refused_as_unread(path)) return;
     std::string why = not_a_regular_file(path);
     if (why.empty()) {
         // In and out together: the file is neither created nor truncated.
@@ -147,11 +167,8 @@ void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
         std::fstream zapis(path, std::ios::in | std::ios::out);
         if (!zapis) {
             why = last_error();
-        } else if (!reads_cleanly(path)) {
-            // The flags past the snag are only in this file: it is kept aside, or not written over.
-            if (const std::string problem = keep_backup(path, path + ".bak"); !problem.empty()) {
-                why = "it does not read cleanly and " + problem;
-            }
+        } else {
+            why = backed_up(path);
         }
         if (why.empty()) {
             zapis << flags_text(wybor_lvl);
@@ -163,7 +180,7 @@ void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
         }
     }
     if (!why.empty()) {
-        std::cerr << path << ": not saved: " << why << '\n';
+        report_file_problem(path + ": not saved: " + why);
     }
 }
 
@@ -178,7 +195,16 @@ RoundsInPlay pack_rounds(const std::string& pack_path, int count) {
 
 void save_progress(const RoundsInPlay& rounds, const RoundFlags& wybor_lvl) {
     if (rounds.pack) {
-        write_file_atomically(rounds.progress_path, flags_text(wybor_lvl));
+        const std::string& path = rounds.progress_path;
+        if (save_refused_as_unread(path)) return;
+        std::error_code missing;
+        if (std::filesystem::exists(path, missing)) {
+            if (const std::string why = backed_up(path); !why.empty()) {
+                report_file_problem(path + ": not saved: " + why);
+                return;
+            }
+        }
+        write_file_atomically(path, flags_text(wybor_lvl));
     } else {
         save_progress(rounds.progress_path, wybor_lvl);
     }

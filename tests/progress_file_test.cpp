@@ -214,15 +214,18 @@ INSTANTIATE_TEST_SUITE_P(progress_file, ProgressCopy,
                                            CopyCase{"a_stray_letter", "1 1 1 0 a 1 1"},
                                            CopyCase{"binary_junk", std::string("0 \x01\xff\x00 1", 7)}));
 
-TEST(progress_file, an_existing_copy_is_never_replaced_and_the_file_is_then_left_alone) {
+TEST(progress_file, an_existing_copy_is_never_replaced_the_copy_takes_the_next_number) {
     const ProgressFile file("1 1 x 1");
     std::ofstream(file.backup_path()) << "older copy";
+    const std::string numbered = file.backup_path() + ".1";
     const StderrCapture errors;
     save_progress(file.path(), flags_of(repeated("1", 24)));
-    expect_one_line(errors.text(), file.path(),
-                    "not saved: it does not read cleanly and " + file.backup_path() + " exists already");
-    EXPECT_EQ(file.content(), "1 1 x 1");
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_EQ(file.content(), written_form(repeated("1", 24)));
     EXPECT_EQ(file.backup(), "older copy");
+    std::ifstream copy(numbered);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "1 1 x 1");
+    std::filesystem::remove(numbered);
 }
 
 // A path that is not a regular file: made in `folder`, or one of the system's.
@@ -255,7 +258,10 @@ TEST_P(ProgressNotAFile, is_refused_with_one_line_and_never_opened) {
     {
         const StderrCapture errors;
         save_progress(path, flags_of(repeated("1", 24)));
-        expect_one_line(errors.text(), path, std::string("not saved: ") + GetParam().reason);
+        // A file that was there but did not read is never saved over in that run.
+        expect_one_line(errors.text(), path,
+                        GetParam().missing ? std::string("not saved: ") + GetParam().reason
+                                           : "not saved: it could not be read at start-up, so saving would lose what it holds");
     }
     alarm(0);
     EXPECT_EQ(flag_text(s.wybor_lvl), only_round_1);

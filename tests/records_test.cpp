@@ -1,6 +1,8 @@
 // Records: the best score and the fewest shots of each round's wins, kept in rekordy.txt.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +11,7 @@
 
 #include "game/start_round.hpp"
 #include "history/records_file.hpp"
-#include "menus/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 #include "tests/random_player.hpp"
 #include "tests/window_session.hpp"
 
@@ -73,32 +75,68 @@ TEST(Records, TheFileReadsBackWhatWasSaved) {
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
-TEST(Records, ACorruptFileIsSetAsideWithOneLineAndTheGameGoesOnWithout) {
+TEST(Records, LinesThatDoNotReadAreSetAsideWithOneLineAndTheOthersAreKept) {
     struct Case {
         const char* text;
         const char* names;  // what the message must say
+        const char* aside;  // the lines set aside
+        int kept_round;     // a round whose record stays, 0 for none
     };
     const Case cases[] = {
-        {"1 100 5\nabc\n", "line 2"},  {"1 100\n", "line 1"},
-        {"25 100 5\n", "no round 25"}, {"1 100 5\n1 200 4\n", "a second"},
-        {"3 -1 5\n", "negative"},      {"3 100 5 7\n", "line 1"},
-        {"3 100 5.5\n", "line 1"},     {"# runda\n\n0 1 1\n", "line 3"},
+        {"1 100 5\nabc\n", "line 2", "abc\n", 1},
+        {"1 100\n", "line 1", "1 100\n", 0},
+        {"25 100 5\n3 10 2\n", "no round 25", "25 100 5\n", 3},
+        {"1 100 5\n1 200 4\n", "a second", "1 200 4\n", 1},
+        {"3 -1 5\n", "negative", "3 -1 5\n", 0},
+        {"3 100 5 7\n", "line 1", "3 100 5 7\n", 0},
+        {"3 100 5.5\n", "line 1", "3 100 5.5\n", 0},
+        {"# runda\n\n0 1 1\n2 5 5\n", "line 3", "0 1 1\n", 2},
     };
     for (const Case& c : cases) {
         const TempFolder folder;
         const fs::path path = folder.path() / records_file_name;
         write_text(path, c.text);
+        // An older set-aside file is never replaced: the new one takes the next number.
+        write_text(path.string() + ".bad", "older\n");
         ::testing::internal::CaptureStderr();
         const RecordTable records = load_records(path.string());
         const std::string err = ::testing::internal::GetCapturedStderr();
         SCOPED_TRACE(err);
         EXPECT_NE(err.find(c.names), std::string::npos);
-        EXPECT_NE(err.find("rekordy.txt.bad"), std::string::npos);
+        EXPECT_NE(err.find("rekordy.txt.bad.1"), std::string::npos);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-        EXPECT_FALSE(fs::exists(path));
-        EXPECT_EQ(file_text(path.string() + ".bad"), c.text);
-        for (int round = 1; round <= round_count; ++round) EXPECT_FALSE(records.of(round).has_value());
+        EXPECT_EQ(file_text(path.string()), c.text);
+        EXPECT_EQ(file_text(path.string() + ".bad"), "older\n");
+        EXPECT_EQ(file_text(path.string() + ".bad.1"), c.aside);
+        for (int round = 1; round <= round_count; ++round) {
+            EXPECT_EQ(records.of(round).has_value(), round == c.kept_round) << "round " << round;
+        }
     }
+}
+
+TEST(Records, AFileThatCannotBeReadIsNeverSavedOver) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / records_file_name;
+    // A FIFO does not read as a file, yet a rename would replace it like one.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    const RecordTable read = load_records(path.string());
+    RecordTable won = read;
+    won.keep(2, {500, 9});
+    EXPECT_FALSE(save_records(path.string(), won));
+    EXPECT_FALSE(save_records(path.string(), won));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("could not be read"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST(Records, ACommentAfterARecordIsThePlayersOwn) {
+    std::istringstream text("3 700 20 # my best!\n");
+    const RecordsReading reading = parse_records(text);
+    EXPECT_TRUE(reading.bad_lines.empty());
+    ASSERT_TRUE(reading.records.of(3).has_value());
+    EXPECT_EQ(reading.records.of(3)->score, 700);
 }
 
 TEST(Records, AFailedSaveLeavesTheOldFileWhole) {

@@ -1,6 +1,6 @@
 #include "window/sound_settings.hpp"
 
-#include "menus/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -9,7 +9,7 @@
 #include "board/built_in_pack_text.hpp"
 #include "board/round_pack.hpp"
 #include "game/frame.hpp"
-#include "menus/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 #include "tools/rounds/board_picture.hpp"
 #include "tools/rounds/first_shot.hpp"
 #include "tools/rounds/headless_round.hpp"

@@ -1,4 +1,4 @@
-#include "menus/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 #include <filesystem>
 #include <system_error>
