@@ -27,6 +27,26 @@ std::string file_text(const std::string& path) {
     return text.str();
 }
 
+// What the game says on standard error while it lives, read once.
+class Said {
+public:
+    Said() { ::testing::internal::CaptureStderr(); }
+    ~Said() { str(); }
+    Said(const Said&) = delete;
+    Said& operator=(const Said&) = delete;
+    const std::string& str() {
+        if (!taken_) {
+            text_ = ::testing::internal::GetCapturedStderr();
+            taken_ = true;
+        }
+        return text_;
+    }
+
+private:
+    std::string text_;
+    bool taken_ = false;
+};
+
 int lines(const std::string& text) {
     int count = 0;
     for (const char c : text) count += c == '\n';
@@ -35,8 +55,8 @@ int lines(const std::string& text) {
 
 TEST(SoundSettings, AMissingFileMeansEverythingOnWithoutAWord) {
     const TempFolder folder;
-    std::ostringstream errors;
-    const SoundSettings settings = read_sound_settings(settings_path(folder), errors);
+    Said errors;
+    const SoundSettings settings = read_sound_settings(settings_path(folder));
     EXPECT_TRUE(settings.efekty);
     EXPECT_TRUE(settings.muzyka);
     EXPECT_EQ(errors.str(), "");
@@ -47,9 +67,9 @@ TEST(SoundSettings, SavedSwitchesReadBack) {
     const std::string path = settings_path(folder);
     for (const SoundSettings saved :
          {SoundSettings{false, true}, SoundSettings{true, false}, SoundSettings{false, false}}) {
-        std::ostringstream errors;
-        ASSERT_TRUE(save_sound_settings(path, saved, errors));
-        const SoundSettings read = read_sound_settings(path, errors);
+        Said errors;
+        ASSERT_TRUE(save_sound_settings(path, saved));
+        const SoundSettings read = read_sound_settings(path);
         EXPECT_EQ(read.efekty, saved.efekty);
         EXPECT_EQ(read.muzyka, saved.muzyka);
         EXPECT_EQ(errors.str(), "");
@@ -74,8 +94,8 @@ TEST(SoundSettings, FilesAsAPersonMightWriteThem) {
         SCOPED_TRACE(c.text);
         const TempFolder folder;
         write_file(settings_path(folder), c.text);
-        std::ostringstream errors;
-        const SoundSettings settings = read_sound_settings(settings_path(folder), errors);
+        Said errors;
+        const SoundSettings settings = read_sound_settings(settings_path(folder));
         EXPECT_EQ(settings.efekty, c.efekty);
         EXPECT_EQ(settings.muzyka, c.muzyka);
         EXPECT_EQ(errors.str(), "");
@@ -95,8 +115,8 @@ TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
         SCOPED_TRACE(c.text);
         const TempFolder folder;
         write_file(settings_path(folder), c.text);
-        std::ostringstream errors;
-        const SoundSettings settings = read_sound_settings(settings_path(folder), errors);
+        Said errors;
+        const SoundSettings settings = read_sound_settings(settings_path(folder));
         EXPECT_TRUE(settings.efekty);
         EXPECT_TRUE(settings.muzyka) << "the defaults, not what the good lines said";
         EXPECT_EQ(lines(errors.str()), 1) << errors.str();
@@ -110,8 +130,8 @@ TEST(SoundSettings, NoRegularFileMeansTheDefaultsAndOneLineWithoutWaiting) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, folder.path().string()}) {
         SCOPED_TRACE(path);
-        std::ostringstream errors;
-        const SoundSettings settings = read_sound_settings(path, errors);
+        Said errors;
+        const SoundSettings settings = read_sound_settings(path);
         EXPECT_TRUE(settings.efekty);
         EXPECT_TRUE(settings.muzyka);
         EXPECT_EQ(lines(errors.str()), 1) << errors.str();
@@ -125,14 +145,14 @@ TEST(SoundSettings, AFailedSaveLeavesTheOldFileWholeAndSaysSoOnce) {
     write_file(path, "efekty 0\nmuzyka 1\n");
     // The temporary file cannot be written where a folder of its name stands.
     std::filesystem::create_directory(path + ".tmp");
-    std::ostringstream errors;
-    EXPECT_FALSE(save_sound_settings(path, SoundSettings{true, false}, errors));
+    Said errors;
+    EXPECT_FALSE(save_sound_settings(path, SoundSettings{true, false}));
     EXPECT_EQ(lines(errors.str()), 1) << errors.str();
     EXPECT_NE(errors.str().find(path), std::string::npos);
     EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 1\n");
 
-    std::ostringstream no_folder;
-    EXPECT_FALSE(save_sound_settings((folder.path() / "missing" / "ustawienia.txt").string(), {}, no_folder));
+    Said no_folder;
+    EXPECT_FALSE(save_sound_settings((folder.path() / "missing" / "ustawienia.txt").string(), {}));
     EXPECT_EQ(lines(no_folder.str()), 1) << no_folder.str();
 }
 

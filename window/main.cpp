@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     choose_window_scale(scale);
-    SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name, std::cerr),
+    SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name),
                        sound_settings_file_name);
     if (replay) {
         const RecordTable no_records;

@@ -160,7 +160,7 @@ void SoundPlayer::switch_key(sf::Keyboard::Key key) {
     } else {
         return;
     }
-    save_sound_settings(settings_path_, settings_, std::cerr);
+    save_sound_settings(settings_path_, settings_);
 }
 
 void SoundPlayer::close() { device_.reset(); }

@@ -1,17 +1,23 @@
 #include "window/sound_settings.hpp"
 
-#include "files/regular_file.hpp"
-
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <sstream>
+
+#include "files/atomic_file.hpp"
+#include "files/file_report.hpp"
+#include "files/regular_file.hpp"
 
 namespace bublarium {
 
 const char* const sound_settings_file_name = "ustawienia.txt";
 
 namespace {
+
+// The reason of the latest failed call, where the library leaves one.
+std::string reason() { return errno != 0 ? std::strerror(errno) : "an input/output error"; }
 
 // One line a setting: its name, a space, and 1 (on) or 0 (off).
 bool read_line(const std::string& line, SoundSettings& settings) {
@@ -34,55 +40,41 @@ bool read_line(const std::string& line, SoundSettings& settings) {
 
 }  // namespace
 
-SoundSettings read_sound_settings(const std::string& path, std::ostream& errors) {
+SoundSettings read_sound_settings(const std::string& path) {
     std::error_code unknown;
     if (!std::filesystem::exists(path, unknown)) {
         return {};
     }
     // Asked before opening: a FIFO of that name would hold the game until something wrote to it.
     if (const std::string why = not_a_regular_file(path); !why.empty()) {
-        errors << "bublarium: " << path << ": " << why << "; using the defaults\n";
+        report_file_problem("bublarium: " + path + ": " + why + "; using the defaults");
         return {};
     }
+    errno = 0;
     std::ifstream file(path);
     if (!file) {
-        errors << "bublarium: cannot read " << path << "; using the defaults\n";
+        report_file_problem("bublarium: cannot read " + path + ": " + reason() + "; using the defaults");
         return {};
     }
     SoundSettings settings;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (!line.empty() && !read_line(line, settings)) {
-            errors << "bublarium: " << path << " line " << number
-                   << ": expected 'efekty 1', 'efekty 0', 'muzyka 1' or 'muzyka 0'; using the defaults\n";
+            report_file_problem("bublarium: " + path + " line " + std::to_string(number) +
+                                ": expected 'efekty 1', 'efekty 0', 'muzyka 1' or 'muzyka 0'; using the defaults");
             return {};
         }
     }
     if (file.bad()) {
-        errors << "bublarium: cannot read " << path << "; using the defaults\n";
+        report_file_problem("bublarium: cannot read " + path + ": " + reason() + "; using the defaults");
         return {};
     }
     return settings;
 }
 
-bool save_sound_settings(const std::string& path, const SoundSettings& settings, std::ostream& errors) {
-    const std::string temporary = path + ".tmp";
-    bool written = false;
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << "efekty " << settings.efekty << "\nmuzyka " << settings.muzyka << '\n';
-        written = static_cast<bool>(file.flush());
-    }
-    std::error_code failure;
-    if (written) {
-        std::filesystem::rename(temporary, path, failure);
-    }
-    if (!written || failure) {
-        std::filesystem::remove(temporary, failure);
-        errors << "bublarium: cannot save " << path << "; the sound settings stay as they were\n";
-        return false;
-    }
-    return true;
+bool save_sound_settings(const std::string& path, const SoundSettings& settings) {
+    return write_file_atomically(path, "efekty " + std::to_string(settings.efekty) + "\nmuzyka " +
+                                           std::to_string(settings.muzyka) + "\n");
 }
 
 }  // namespace bublarium

@@ -1,7 +1,6 @@
 // "ustawienia.txt": whether effects and music play, kept beside liczby.txt across runs.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 
 namespace bublarium {
@@ -14,10 +13,10 @@ struct SoundSettings {
 };
 
 // The settings in the file; the defaults when there is none. A file that does not read as settings,
-// or is no regular file, gives the defaults too, with one line on `errors` naming the place.
-SoundSettings read_sound_settings(const std::string& path, std::ostream& errors);
-// Writes a temporary file beside `path`, then renames it over `path`, so that a failed write leaves
-// the old settings whole. A failure is one line on `errors`; the game goes on either way.
-bool save_sound_settings(const std::string& path, const SoundSettings& settings, std::ostream& errors);
+// or is no regular file, gives the defaults too, with one line naming the place (file_report.hpp).
+SoundSettings read_sound_settings(const std::string& path);
+// Written whole or not at all: a failed write leaves the old settings whole and is said in one line; the
+// game goes on either way.
+bool save_sound_settings(const std::string& path, const SoundSettings& settings);
 
 }  // namespace bublarium
