@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
 
     GameWindow okno(s, WindowUse::play, sounds, &history);
     if (plays_pack) okno.host().play_pack(pack, rounds);
-    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    seed_random(static_cast<unsigned int>(std::time(nullptr)));
     // Each round recorded seeds rand() again with the time as it starts, and keeps that seed.
     RecordingHost host(okno.host(), history);
     while (okno.open()) {
