@@ -27,7 +27,7 @@ bool same_floats(float a, float b) { return bits_of(a) == bits_of(b); }
 // first aim of 0; at the rules' one shot speed, which no rule changes.
 TEST(RulesTrigonometry, ShotStepsAreTheCLibrarysForEveryAim) {
     const unsigned int speed = State{}.s;
-    const auto differs = [speed](float stan) {
+    const auto differs = [=](float stan) {
         const double radians = static_cast<double>(stan / 180) * pi;
         const Step expected{static_cast<float>(std::cos(radians) * speed),
                             static_cast<float>(-std::sin(radians) * speed)};
