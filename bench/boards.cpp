@@ -15,6 +15,7 @@
 #include "game/start_round.hpp"
 #include "ground/distance.hpp"
 #include "ground/geometry.hpp"
+#include "ground/random.hpp"
 #include "shooting/shot_velocity.hpp"
 
 namespace bublarium::bench {
@@ -155,7 +156,7 @@ const State& flood_board() {
 State chosen_round_two() {
     State s = started_round(2);
     // The board's random colours are the same in every run.
-    std::srand(2);
+    seed_random(2);
     return s;
 }
 

@@ -1,13 +1,13 @@
 #include "game/ball_pass.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/ball_look.hpp"
 #include "game/host.hpp"
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
 #include "ground/frame_counts.hpp"
+#include "ground/sine_cosine.hpp"
 #include "ground/state.hpp"
 #include "resolution/pops_and_falls.hpp"
 
@@ -19,8 +19,8 @@ void idle_hint(const State& s, int i, BallShape& shape) {
     if (s.bezczynny > idle_hint_start && i < s.k &&
         distance(s.pozx[guide_landing_point], s.pozy[guide_landing_point], s.x[i], s.y[i]) <=
             static_cast<float>(4 * s.r[1])) {
-        shape.x = static_cast<float>(s.x[i] + std::sin(20 * s.bezczynny));
-        shape.y = static_cast<float>(s.y[i] + std::cos(20 * s.bezczynny));
+        shape.x = shaken_x(s.x[i], s.bezczynny);
+        shape.y = shaken_y(s.y[i], s.bezczynny);
     }
 }
 
@@ -51,6 +51,10 @@ void pass_slot(State& s, Host& host, int i) {
 }
 
 }  // namespace
+
+float shaken_x(float x, int bezczynny) { return static_cast<float>(x + sine(20 * bezczynny)); }
+
+float shaken_y(float y, int bezczynny) { return static_cast<float>(y + cosine(20 * bezczynny)); }
 
 void ball_pass(State& s, Host& host) {
     // The loaded ball is shown as the shot, not in its own slot.

@@ -14,7 +14,7 @@ void choose_round(State& s, int round);
 // A new game in round `round` before its first frame, the cannon placed for the game window's width.
 State started_round(int round);
 
-// The first step of a chosen round's first frame: its board built from the pack, its colours drawn with rand().
+// The first step of a chosen round's first frame: its board built from the pack, its colours drawn from the game's random sequence.
 void build_round(State& s, const RoundPack& pack);
 
 }  // namespace bublarium

@@ -35,7 +35,7 @@ struct Replay {
     int round = 1;
     std::string pack = built_in_pack_word;  // or the path of the pack file, made absolute when recorded
     std::uint64_t pack_fingerprint = 0;     // of a pack file as it was played
-    unsigned int seed = 0;                  // srand() at the round's start
+    unsigned int seed = 0;                  // the game's random sequence's seed at the round's start
     std::string date;                       // of the round's start, "2026-12-17 10:31:05" in local time
     std::string title;                      // of the game window as the round starts
     // How the state differs from a new game with the round chosen on the wheel ("name value..." lines):

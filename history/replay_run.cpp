@@ -1,10 +1,9 @@
 #include "history/replay_run.hpp"
 
-#include <cstdlib>
-
 #include "game/frame.hpp"
 #include "game/host.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "history/program_version.hpp"
@@ -17,7 +16,7 @@ ReplayRun::ReplayRun(const Replay& replay, State& s) : replay_(replay), s_(s), f
     for (const std::string& line : replay.start) {
         set_field(s, line);
     }
-    std::srand(replay.seed);
+    seed_random(replay.seed);
 }
 
 bool ReplayRun::over(const Host& host) const {

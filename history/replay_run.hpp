@@ -26,7 +26,7 @@ struct ReplayVerdict {
 
 class ReplayRun {
 public:
-    // Sets `s` to the state the round started from and seeds rand() as the round was seeded.
+    // Sets `s` to the state the round started from and seeds the game's random sequence as the round was seeded.
     ReplayRun(const Replay& replay, State& s);
 
     // Every recorded frame has run, or the game stops here: its window closed or the round menu is due.

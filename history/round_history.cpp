@@ -1,6 +1,5 @@
 #include "history/round_history.hpp"
 
-#include <cstdlib>
 #include <utility>
 
 #include "game/frame.hpp"
@@ -66,7 +65,7 @@ void RoundHistory::start(const State& s, const std::string& title, std::time_t n
     header.seed = static_cast<unsigned int>(now);
     header.date = local_date(now);
     header.title = title;
-    std::srand(header.seed);
+    seed_random(header.seed);
     recorder_.emplace(std::move(header), s);
     round_ = round;
     won_ = false;

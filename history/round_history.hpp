@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/frame_input.hpp"
+// The game's random sequence, which each recorded round seeds as it starts.
+#include "ground/random.hpp"
 #include "history/records.hpp"
 #include "history/round_recorder.hpp"
 
@@ -26,7 +28,7 @@ public:
 
     // Before each frame, with its input and the window's title: ends the recording when the frame is to
     // start another round or open the round menu, and starts one when a round starts with this frame,
-    // seeding rand() with `now` (the game seeds from the time) so that the replay can seed it the same.
+    // seeding the game's random sequence with `now` (the game seeds from the time) so that the replay can seed it the same.
     void before_frame(const State& s, const FrameInput& input, const std::string& title, std::time_t now);
     // The main menu, opened with Escape during the frame, has closed.
     void menu_closed(const State& before, const State& after);

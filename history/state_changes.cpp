@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <type_traits>
 
+#include "ground/number_text.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fields.hpp"
 
@@ -19,19 +21,17 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 template <typename T>
 void write_value(std::string& out, const T& value) {
-    char text[32];
-    std::to_chars_result result{};
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? " 1" : " 0";
-        return;
     } else if constexpr (std::is_same_v<T, float>) {
-        // Nine significant digits read back as the same float.
-        result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
+        out += ' ';
+        append_float_text(out, value);
     } else {
-        result = std::to_chars(text, text + sizeof text, value);
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, value);
+        out += ' ';
+        out.append(text, result.ptr);
     }
-    out += ' ';
-    out.append(text, result.ptr);
 }
 
 template <typename T>
@@ -40,6 +40,11 @@ bool read_value(const std::string& word, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         if (word != "0" && word != "1") return false;
         value = word == "1";
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        const std::optional<float> number = float_from_text(word);
+        if (!number) return false;
+        value = *number;
         return true;
     } else {
         const auto [stop, error] = std::from_chars(word.data(), end, value);

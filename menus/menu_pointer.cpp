@@ -1,8 +1,8 @@
 #include "menus/menu_pointer.hpp"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "ground/sine_cosine.hpp"
 #include "ground/state.hpp"
 #include "menus/main_menu.hpp"
 
@@ -30,8 +30,10 @@ int entry_at(FieldPoint point) {
 
 FieldSpot circle_centre(float rotation) {
     const float from_top = (rotation - top_rotation) * pi / 180;
-    return {wheel_centre + wheel_ring_radius * std::sin(from_top),
-            wheel_centre - wheel_ring_radius * std::cos(from_top)};
+    // In floats, as the wheel was first drawn. The double sine and cosine rounded once put a centre at most an
+    // ulp from where the C library's float ones did, and the same mouse points fall in each circle.
+    return {wheel_centre + wheel_ring_radius * static_cast<float>(sine(from_top)),
+            wheel_centre - wheel_ring_radius * static_cast<float>(cosine(from_top))};
 }
 
 int circle_at(const Wheel& wheel, FieldPoint point) {

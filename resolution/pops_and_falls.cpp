@@ -1,10 +1,10 @@
 #include "resolution/pops_and_falls.hpp"
 
-#include <cmath>
 
 #include "ground/ball_shape.hpp"
 #include "ground/codes.hpp"
 #include "ground/geometry.hpp"
+#include "ground/sine_cosine.hpp"
 #include "ground/state.hpp"
 #include "resolution/special_balls.hpp"
 
@@ -59,7 +59,7 @@ void fall_step(State& s, int i, BallShape& shape) {
     if (s.y[i] >= roll_line_y && s.x[i] < roll_end_x) {
         // Rolling along the bottom, bobbing on the shared clock.
         s.czas = static_cast<float>(s.czas + s.x[i] * 0.001);
-        s.y[i] = static_cast<float>(roll_y + 2 * std::sin(0.99 * s.czas));
+        s.y[i] = rolling_height(s.czas);
         s.x[i] += 5;
         s.animacja = true;
         return;
@@ -82,5 +82,7 @@ void fall_step(State& s, int i, BallShape& shape) {
         }
     }
 }
+
+float rolling_height(float czas) { return static_cast<float>(roll_y + 2 * sine(0.99 * czas)); }
 
 }  // namespace bublarium

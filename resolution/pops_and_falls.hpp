@@ -10,4 +10,7 @@ void pop_step(State& s, int i, BallShape& shape);
 void sinking_step(State& s, int i);
 void fall_step(State& s, int i, BallShape& shape);
 
+// The height of a ball rolling along the bottom, bobbing on the shared clock `czas`.
+float rolling_height(float czas);
+
 }  // namespace bublarium

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ground/arctangent.hpp"
 #include "ground/constants.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
@@ -20,7 +21,7 @@ float aim_angle(const State& s, int mouse_x, int mouse_y) {
     if (std::fabs(mposy) < 1) {
         mposy = 0;
     }
-    float stan = static_cast<float>(static_cast<double>(std::atan(mposy / mposx) * 180) / pi);
+    float stan = static_cast<float>(static_cast<double>(arctangent(mposy / mposx) * 180) / pi);
     if (mposx <= 0) {
         stan += 180;
     }

@@ -1,12 +1,12 @@
 // Many rounds of random play through the frame loop, with the state checked after every frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "game/start_round.hpp"
 #include "ground/constants.hpp"
+#include "ground/random.hpp"
 #include "tests/play.hpp"
 #include "tests/random_player.hpp"
 #include "tests/reference/state_bounds.hpp"
@@ -29,7 +29,7 @@ TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
     long frames = 0;
 
     for (int round = 1; shots < wanted_shots; round = round % round_count + 1) {
-        std::srand(static_cast<unsigned>(round * 7919 + rounds));
+        seed_random(static_cast<unsigned>(round * 7919 + rounds));
         choose_round(s, round);
         const int menus = host.round_menus;
         int score = 0;

@@ -2,7 +2,6 @@
 // every round, from the built boards and from randomly crowded ones, must leave the same state
 // after every frame, bit for bit, and print the same text.
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "game/start_round.hpp"
 #include "ground/codes.hpp"
 #include "ground/geometry.hpp"
+#include "ground/random.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "tests/fixture.hpp"
 #include "tests/reference/plain_scans.hpp"
@@ -30,7 +30,7 @@ struct Run {
 
 State built_round(int round, unsigned seed) {
     State s = started_round(round);
-    std::srand(seed);
+    seed_random(seed);
     build_round(s, built_in_pack());
     return s;
 }
@@ -66,7 +66,7 @@ Run play(State s, const BoardScans& scans, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> position(-60, 410);
     std::uniform_int_distribution<int> chance(0, 999);
-    std::srand(seed);
+    seed_random(seed);
     FakeHost host;
     Run run;
     for (int n = 0; n < frames_per_run; ++n) {

@@ -12,6 +12,7 @@
 
 #include "board/round_pack.hpp"
 #include "ground/geometry.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     GameWindow okno(s, WindowUse::play, sounds, &history);
     if (plays_pack) okno.host().play_pack(pack);
     DesktopHost desktop(okno, sounds, history.records());
-    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    seed_random(static_cast<unsigned int>(std::time(nullptr)));
     Application app(s, desktop, rounds, history);
     return desktop.run(app, &app);
 }

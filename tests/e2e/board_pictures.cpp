@@ -3,7 +3,6 @@
 // and the second frame of round 1, paused with P, into OUTPUT_FOLDER/pauza.png.
 // Run it in a folder that holds pliki/; it needs an X display for the OpenGL context.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "game/host.hpp"
 #include "game/start_round.hpp"
 #include "ground/geometry.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "window/game_screen.hpp"
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         // Made afresh for every round, as the game window's start-up makes it for the first.
         GameScreen screen(target, s);
         // Random colours repeat from run to run, so two runs give the same pictures.
-        std::srand(static_cast<unsigned int>(n));
+        seed_random(static_cast<unsigned int>(n));
         PictureHost host(target, screen);
         // The mouse straight above the cannon, no events.
         frame(s, host, FrameInput{{cannon_x, 100}, {}});
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
     State s = started_round(1);
     GameScreen screen(target, s);
-    std::srand(1);
+    seed_random(1);
     PictureHost host(target, screen);
     frame(s, host, FrameInput{{cannon_x, 100}, {}});
     frame(s, host, FrameInput{{cannon_x, 100}, {Event{EventType::KeyPressed, Key::P}}});

@@ -2,7 +2,6 @@
 // seed of the rules' random numbers, the rest is a script, played for up to 3,000 frames.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "game/frame.hpp"
 #include "game/input_script.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "tools/sim/sim_host.hpp"
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ScriptError&) {
         return 0;
     }
-    std::srand(seed);
+    seed_random(seed);
     State s = started_round(round);
     sim::SimHost host(std::move(script));
     for (long long f = 0; f < frame_limit && !round_menu_due(s); ++f) {

@@ -1,7 +1,7 @@
 // bublarium-record-case ROUND SEED FOLDER [--frames N] [--pauses] [--dumps] [--escapes]: a bot plays the
 // round as a player would (aiming at balls of the shot's colour, acknowledging the end) and writes what it did
 // as a regression case: FOLDER/case.txt and FOLDER/script.txt. Then `bublarium-regression FOLDER x --update`
-// writes the expected checkpoints. The bot draws from its own generator, never from the game's rand().
+// writes the expected checkpoints. The bot draws from its own generator, never from the game's random sequence.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +13,7 @@
 
 #include "game/frame.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "tools/sim/sim_host.hpp"
 
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::srand(seed);
+    seed_random(seed);
     State state = started_round(round);
     QuietHost host;
     Bot bot(seed, style);

@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -11,6 +10,7 @@
 
 #include "game/frame.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "ground/state_fields.hpp"
 #include "tools/sim/sim_host.hpp"
 
@@ -99,7 +99,7 @@ Case read_case(const std::string& folder) {
 }
 
 std::vector<Checkpoint> play_case(const Case& c) {
-    std::srand(c.seed);
+    seed_random(c.seed);
     State state = started_round(c.round);
     CaseHost host(c.script);
     std::vector<Checkpoint> points;

@@ -1,10 +1,10 @@
 #include "tools/lab/bot_game.hpp"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "game/frame.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace bublarium::lab {
@@ -35,7 +35,7 @@ const char* result_name(Result result) {
 }
 
 GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds) {
-    std::srand(seed);
+    seed_random(seed);
     State state = started_round(round);
     QuietHost host(rounds);
     Bot bot(strength, seed);

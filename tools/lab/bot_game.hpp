@@ -16,8 +16,8 @@ struct GameResult {
     long long frames = 0;
 };
 
-// The game's rand() is seeded with `seed` and the bot's generator with it too: one seed, one game.
-// Uses the process's rand(): one game at a time per process. `round` is a round of `rounds`.
+// The game's random sequence is seeded with `seed` and the bot's generator with it too: one seed, one game.
+// Uses the process's one game sequence: one game at a time per process. `round` is a round of `rounds`.
 GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds = built_in_pack());
 
 }  // namespace bublarium::lab

@@ -24,7 +24,7 @@ struct Played {
 // Rounds 1..rounds, every strength, `games` each, in that order; each seed from `seed` and the job alone.
 std::vector<Job> lab_jobs(int rounds, int games, unsigned int seed);
 
-// Plays every job in `workers` processes (the rules draw from the process's rand(), so one process
+// Plays every job in `workers` processes (the rules draw from the process's one random sequence, so one process
 // plays one game at a time) and returns the games in job order, whatever the number of workers.
 // `progress(done, total)` is called in the calling process as games finish. The rounds are those of `rounds`.
 std::vector<Played> play_jobs(const std::vector<Job>& jobs, int workers,

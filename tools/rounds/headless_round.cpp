@@ -1,13 +1,12 @@
 #include "tools/rounds/headless_round.hpp"
 
-#include <cstdlib>
-
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 
 namespace bublarium::rounds {
 
 State chosen_round(int n, unsigned int seed) {
-    std::srand(seed);
+    seed_random(seed);
     return started_round(n);
 }
 

@@ -11,7 +11,7 @@
 
 namespace bublarium::rounds {
 
-// Round n chosen on the wheel, before its first frame, with rand() seeded as the simulator seeds it.
+// Round n chosen on the wheel, before its first frame, with the game's random sequence seeded as the simulator seeds it.
 State chosen_round(int n, unsigned int seed);
 
 // The input of one frame: the mouse at `mouse`, and a left press when `press`.

@@ -1,6 +1,5 @@
 // bublarium-sim: the game's frame loop without a window, input from a script, the state traced as JSON Lines.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "game/frame.hpp"
 #include "game/input_script.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "history/replay_pack.hpp"
 #include "history/replay_run.hpp"
@@ -121,7 +121,7 @@ RoundPack read_pack(const Options& options) {
 }
 
 void run(const Options& options, const RoundPack& rounds, std::vector<ScriptInput> script, std::FILE* trace) {
-    std::srand(options.seed);
+    seed_random(options.seed);
     State state = started_round(options.round);
     SimHost host(std::move(script), rounds);
     std::string line;

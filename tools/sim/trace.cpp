@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/frame_cues.hpp"
+#include "ground/number_text.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fields.hpp"
 
@@ -31,13 +32,8 @@ public:
         out_.append(text, result.ptr);
     }
 
-    // As "%.9g" prints it, which reads back as the same float; to_chars is several times faster than printf.
-    void number(float value) {
-        char text[32];
-        const auto result =
-            std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 9);
-        out_.append(text, result.ptr);
-    }
+    // As "%.9g" prints it, which reads back as the same float.
+    void number(float value) { append_float_text(out_, value); }
 
     void boolean(bool value) { out_ += value ? "true" : "false"; }
 

@@ -4,7 +4,6 @@
 // replays it in bublarium-sim.
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -14,6 +13,7 @@
 #include "game/frame.hpp"
 #include "game/input_script.hpp"
 #include "game/start_round.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "tests/reference/state_bounds.hpp"
 #include "tools/sim/sim_host.hpp"
@@ -93,7 +93,7 @@ Finding play_script(int round, unsigned int seed, std::mt19937& random, std::ost
     Finding finding{{}, round, seed, random_script(random, script_frames)};
     std::istringstream text(finding.script);
     sim::SimHost host(parse_script(text, "random script"));
-    std::srand(seed);
+    seed_random(seed);
     State s = started_round(round);
     finding.what = play_round(
         s, host, [&](long long f) { return host.take_input(f); }, console, budget, totals);
@@ -103,7 +103,7 @@ Finding play_script(int round, unsigned int seed, std::mt19937& random, std::ost
 Finding play_bot(int round, unsigned int seed, std::mt19937& random, std::ostringstream& console, long long budget,
                  Totals& totals) {
     BotHost host(console);
-    std::srand(seed);
+    seed_random(seed);
     State s = started_round(round);
     Bot bot(s, random);
     Finding finding{{}, round, seed, {}};
