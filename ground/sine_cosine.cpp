@@ -3,7 +3,7 @@
 // that the one rounding at the end is almost always the correct one, whichever library the rules met before.
 #include "ground/sine_cosine.hpp"
 
-#include <cassert>
+#include <limits>
 #include <cmath>
 
 #include "ground/double_double.hpp"
@@ -19,6 +19,8 @@ constexpr double half_pi_3 = 0x1.3198a2ep-69;
 constexpr double half_pi_4 = 0x1.b839a252049c1p-104;
 constexpr double two_over_pi = 0x1.45f306dc9c883p-1;
 constexpr double quarter_pi = 0x1.921fb54442d18p-1;
+// Only for bringing arguments no game reaches into range.
+constexpr double two_pi = 0x1.921fb54442d18p+2;
 constexpr int quadrants = 4;
 
 // The Taylor coefficients (-1)^k / n! of x^n, n = 2k or 2k + 1. Every factorial up to 18! is a double
@@ -71,11 +73,20 @@ DoubleDouble reduced(double magnitude, int& quadrant) {
     return second + (-(count * half_pi_3) - count * half_pi_4);
 }
 
+// A value no game reaches (a hostile replay's clock, say) is first brought into range by an exact
+// remainder, so that every platform still gives the same answer and nothing stops.
+double in_range(double x) {
+    if (std::fabs(x) <= largest_trigonometric_argument) return x;
+    if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+    return std::fmod(x, two_pi);
+}
+
 }  // namespace
 
 double sine(double x) {
+    x = in_range(x);
+    if (std::isnan(x)) return x;
     const double magnitude = std::fabs(x);
-    assert(magnitude <= largest_trigonometric_argument);
     int quadrant = 0;
     const DoubleDouble r = reduced(magnitude, quadrant);
     double result = 0;
@@ -89,8 +100,9 @@ double sine(double x) {
 }
 
 double cosine(double x) {
+    x = in_range(x);
+    if (std::isnan(x)) return x;
     const double magnitude = std::fabs(x);
-    assert(magnitude <= largest_trigonometric_argument);
     int quadrant = 0;
     const DoubleDouble r = reduced(magnitude, quadrant);
     switch (quadrant % quadrants) {
