@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
+#include <utility>
 #include <regex>
 #include <vector>
 
 #include "history/replay_text.hpp"
 #include "files/atomic_file.hpp"
+#include "files/file_report.hpp"
 
 namespace bublarium {
 namespace {
@@ -16,22 +18,37 @@ namespace fs = std::filesystem;
 
 const char* const record_mark = "_rekord";
 
-// The names this game gives its replays; nothing else in the folder is ever removed.
+// The names this game gives its replays.
 const std::regex replay_name(
     R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_runda\d\d_(wygrana|przegrana|przerwana)(_rekord)?(_\d+)?\.txt)");
 
-// The names sort as the rounds were started: the date comes first, written with leading zeros.
-void remove_old_replays(const fs::path& folder) {
-    std::vector<std::string> names;
+// A replay the game wrote: a regular file of a replay's name whose first line is a replay's. Links, folders
+// and the player's own files of such a name are never counted, let alone removed.
+bool written_by_the_game(const fs::directory_entry& entry) {
     std::error_code error;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) return false;
+    if (!std::regex_match(entry.path().filename().string(), replay_name)) return false;
+    std::ifstream file(entry.path());
+    std::string first;
+    return std::getline(file, first) && first == replay_first_line();
+}
+
+// The oldest go first, by when they were written: a name's date may lie in the future, and would then
+// crowd out every new replay.
+void remove_old_replays(const fs::path& folder, const fs::path& just_written) {
+    std::error_code error;
+    // A linked folder may be anywhere: nothing is removed through it.
+    if (fs::is_symlink(folder, error)) return;
+    std::vector<std::pair<fs::file_time_type, fs::path>> replays;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, replay_name)) names.push_back(name);
+        if (entry.path() == just_written || !written_by_the_game(entry)) continue;
+        replays.emplace_back(entry.last_write_time(error), entry.path());
     }
-    std::sort(names.begin(), names.end());
-    for (std::size_t i = 0; i + replays_kept < names.size(); ++i) {
-        if (names[i].find(record_mark) == std::string::npos) {
-            fs::remove(folder / names[i], error);
+    std::sort(replays.begin(), replays.end());
+    // The replay just written is one of the last kept.
+    for (std::size_t i = 0; i + replays_kept < replays.size() + 1; ++i) {
+        if (replays[i].second.filename().string().find(record_mark) == std::string::npos) {
+            fs::remove(replays[i].second, error);
         }
     }
 }
@@ -52,7 +69,7 @@ std::string save_replay(const std::string& folder, const Replay& replay, bool re
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        std::cerr << "bublarium: cannot make the folder " << folder << ": " << error.message() << "; replay not kept\n";
+        report_file_problem("bublarium: cannot make the folder " + folder + ": " + error.message() + "; replay not kept");
         return "";
     }
     const std::string name = replay_file_name(replay, record);
@@ -64,7 +81,7 @@ std::string save_replay(const std::string& folder, const Replay& replay, bool re
     if (!write_file_atomically(path.string(), replay_text(replay))) {
         return "";
     }
-    remove_old_replays(folder);
+    remove_old_replays(folder, path);
     return path.string();
 }
 

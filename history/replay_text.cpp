@@ -284,8 +284,10 @@ private:
 
 }  // namespace
 
+std::string replay_first_line() { return std::string(format_word) + " " + std::to_string(replay_format); }
+
 std::string replay_text(const Replay& r) {
-    std::string out = std::string(format_word) + " " + std::to_string(replay_format) + "\n";
+    std::string out = replay_first_line() + "\n";
     out += "program " + r.program + "\n";
     out += "round " + std::to_string(r.round) + "\n";
     out += "pack " + r.pack + "\n";

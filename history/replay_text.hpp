@@ -17,6 +17,8 @@ public:
 };
 
 std::string replay_text(const Replay& replay);
+// The first line of every replay file the game writes, which tells its own files from others.
+std::string replay_first_line();
 
 // `name` starts the error messages ("name:line: problem").
 Replay parse_replay(std::istream& in, const std::string& name);

@@ -283,7 +283,7 @@ TEST(Replays, TheFolderKeepsTheLastFiftyAndEveryOneThatSetARecord) {
         char name[64];
         std::snprintf(name, sizeof name, "2026-01-01_10-00-%02d_runda01_przegrana%s.txt", i,
                       i % 10 == 0 ? "_rekord" : "");
-        std::ofstream(replays / name) << "old";
+        std::ofstream(replays / name) << replay_first_line() << "\n";
     }
     std::ofstream(replays / "notatki.txt") << "mine";
     Replay replay;
@@ -309,6 +309,50 @@ TEST(Replays, TheFolderKeepsTheLastFiftyAndEveryOneThatSetARecord) {
     EXPECT_EQ(fs::path(second).filename(), "2026-01-02_09-15-00_runda03_wygrana_rekord.txt");
     const std::string third = save_replay(replays.string(), replay, true);
     EXPECT_EQ(fs::path(third).filename(), "2026-01-02_09-15-00_runda03_wygrana_rekord_2.txt");
+}
+
+// Only what the game wrote goes: never a file of the player's, a link or a folder with a replay's name,
+// never anything through a linked folder, never the replay just written.
+TEST(Replays, PruningRemovesOnlyTheGamesOwnOldReplays) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const fs::path replays = folder.path() / "replays";
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    fs::create_directories(replays);
+    fs::create_directories(elsewhere);
+    const auto replay_named = [](int i, const char* year) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s-01-01_10-00-%02d_runda01_przegrana.txt", year, i);
+        return std::string(name);
+    };
+    // Fifty replays dated far ahead, written before the new one.
+    for (int i = 0; i < 50; ++i) std::ofstream(replays / replay_named(i, "2099")) << replay_first_line() << "\n";
+    const std::string notes = "2000-01-01_10-00-00_runda01_wygrana.txt";
+    std::ofstream(replays / notes) << "my notes\n";
+    std::ofstream(elsewhere / "precious.txt") << replay_first_line() << "\n";
+    fs::create_symlink(elsewhere / "precious.txt", replays / replay_named(1, "2001"));
+    fs::create_directory(replays / replay_named(2, "2001"));
+    Replay replay;
+    replay.date = "2026-01-02 09:15:00";
+    replay.round = 3;
+    replay.result = "wygrana";
+    replay.program = "1.0.0";
+    replay.frames = 1;
+    const std::string saved = save_replay(replays.string(), replay, false);
+    EXPECT_TRUE(fs::exists(saved)) << "the replay just written stays";
+    EXPECT_TRUE(fs::exists(replays / notes));
+    EXPECT_TRUE(fs::is_symlink(replays / replay_named(1, "2001")));
+    EXPECT_TRUE(fs::is_directory(replays / replay_named(2, "2001")));
+    EXPECT_TRUE(fs::exists(elsewhere / "precious.txt"));
+    EXPECT_FALSE(fs::exists(replays / replay_named(0, "2099"))) << "the oldest written of the game's own goes";
+    EXPECT_TRUE(fs::exists(replays / replay_named(1, "2099")));
+
+    // Through a linked folder nothing is removed.
+    const fs::path linked = folder.path() / "linked";
+    fs::create_directory_symlink(elsewhere, linked);
+    for (int i = 0; i < 55; ++i) std::ofstream(elsewhere / replay_named(i, "2020")) << replay_first_line() << "\n";
+    save_replay(linked.string(), replay, false);
+    EXPECT_TRUE(fs::exists(elsewhere / replay_named(0, "2020")));
 }
 
 TEST(Replays, EveryFieldTravelsAsTextBitForBit) {
