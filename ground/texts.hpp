@@ -71,6 +71,9 @@ enum class TextKey {
     effects,
     music,
     legend_back,
+    second_instance,
+    progress_missing,
+    progress_unreadable,
     count
 };
 
@@ -144,6 +147,10 @@ inline constexpr std::array<TextEntry, static_cast<std::size_t>(TextKey::count)>
     {TextKey::effects, " – efekty    ", " – effects    "},
     {TextKey::music, " – muzyka", " – music"},
     {TextKey::legend_back, "Esc – powrót", "Esc – back"},
+    {TextKey::second_instance, "Gra jest już otwarta w innym oknie: ta nie zapisuje postępów, rekordów ani ustawień.",
+     "The game is open in another window already: this one saves no progress, records or settings."},
+    {TextKey::progress_missing, "Utworz plik liczby.txt w glownym katalogu", "Create the file liczby.txt in the game's folder"},
+    {TextKey::progress_unreadable, "Nie mozna odczytac pliku liczby.txt (powod wyzej)", "Cannot read liczby.txt (the reason is above)"},
 }};
 
 // A line left out or out of place would give some key another key's text.

@@ -11,7 +11,7 @@
 #include "files/backup_copy.hpp"
 #include "files/file_report.hpp"
 #include "files/regular_file.hpp"
-#include "files/unread_files.hpp"
+#include "files/refused_saves.hpp"
 
 namespace bublarium {
 
@@ -59,7 +59,7 @@ RecordTable load_records(const std::string& path) {
 }
 
 bool save_records(const std::string& path, const RecordTable& records) {
-    if (save_refused_as_unread(path)) return false;
+    if (save_refused(path)) return false;
     return write_file_atomically(path, records_text(records));
 }
 

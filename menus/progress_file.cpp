@@ -16,7 +16,7 @@
 #include "files/backup_copy.hpp"
 #include "files/file_report.hpp"
 #include "files/regular_file.hpp"
-#include "files/unread_files.hpp"
+#include "files/refused_saves.hpp"
 
 namespace bublarium {
 namespace {
@@ -159,7 +159,7 @@ bool read_progress(const std::string& path, RoundFlags& wybor_lvl) {
 }
 
 void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
-    if (save_refused_as_unread(path)) return;
+    if (save_refused(path)) return;
     std::string why = not_a_regular_file(path);
     if (why.empty()) {
         // In and out together: the file is neither created nor truncated.
@@ -196,7 +196,7 @@ RoundsInPlay pack_rounds(const std::string& pack_path, int count) {
 void save_progress(const RoundsInPlay& rounds, const RoundFlags& wybor_lvl) {
     if (rounds.pack) {
         const std::string& path = rounds.progress_path;
-        if (save_refused_as_unread(path)) return;
+        if (save_refused(path)) return;
         std::error_code missing;
         if (std::filesystem::exists(path, missing)) {
             if (const std::string why = backed_up(path); !why.empty()) {

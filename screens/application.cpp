@@ -15,7 +15,7 @@ constexpr int quit_status = 1;
 }  // namespace
 
 Application::Application(State& s, AppHost& host, const RoundsInPlay& rounds, RoundHistory& history)
-    : s_(s), host_(host), rounds_(rounds), history_(history) {
+    : s_(s), host_(host), rounds_(rounds), history_(history), unlocked_(s.wybor_lvl) {
     menus_.emplace(s_, host_.menus(), rounds_, MenusStart::main_menu);
 }
 
@@ -44,6 +44,8 @@ AppStep Application::menus_frame(const AppInput& input) {
         return {quit_status, false};
     }
     host_.show_play();
+    // What the menus unlocked or locked they have saved themselves.
+    unlocked_ = s_.wybor_lvl;
     if (before_menu_) {
         history_.menu_closed(*before_menu_, s_);
         before_menu_.reset();
@@ -67,10 +69,18 @@ AppStep Application::go_on() {
     host_.play_cues(frame_->cues());
     frame_.reset();
     history_.after_frame(s_);
+    save_new_unlocks();
     if (!host_.game().window_open()) {
         return game_over(closed_status);
     }
     return {};
+}
+
+void Application::save_new_unlocks() {
+    bool new_unlock = false;
+    for (int n = 1; n <= round_count; ++n) new_unlock = new_unlock || (s_.wybor_lvl[n] && !unlocked_[n]);
+    unlocked_ = s_.wybor_lvl;
+    if (new_unlock) save_progress(rounds_, s_.wybor_lvl);
 }
 
 // The window closed: the round being recorded is kept, and so is an unlock the round menu has not saved yet.

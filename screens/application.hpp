@@ -6,12 +6,12 @@
 #include "game/frame.hpp"
 #include "ground/state.hpp"
 #include "menus/menu_switching.hpp"
+#include "menus/progress_file.hpp"
 #include "screens/app_host.hpp"
 #include "screens/app_input.hpp"
 
 namespace bublarium {
 
-struct RoundsInPlay;
 class RoundHistory;
 
 class Application final : public AppScreens {
@@ -28,6 +28,7 @@ private:
     AppStep menus_frame(const AppInput& input);
     AppStep go_on();
     AppStep game_over(int status);
+    void save_new_unlocks();
 
     State& s_;
     AppHost& host_;
@@ -38,6 +39,9 @@ private:
     std::optional<FrameRun> frame_;
     // The state as the main menu opened during play, for the replay's record of what it changed.
     std::optional<State> before_menu_;
+    // The unlocks as the last frame of play found them: one that a win adds is saved at once, so that no
+    // way of quitting loses it.
+    RoundFlags unlocked_;
 };
 
 }  // namespace bublarium

@@ -2,6 +2,7 @@
 
 #include <SFML/System/Sleep.hpp>
 
+#include "files/file_report.hpp"
 #include "screens/application.hpp"
 #include "window/game_window.hpp"
 #include "window/sound_player.hpp"
@@ -36,7 +37,9 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
         if (step.exit_status) {
             return *step.exit_status;
         }
+        notices_.add(take_file_problems());
         if (step.drawn) {
+            notices_.draw(window_.okno());
             window_.host().display();
         } else {
             // Nothing new to show: the frame shown stays, and the frame's time passes all the same.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/app_host.hpp"
+#include "window/notices.hpp"
 #include "window/sfml_menu_screen.hpp"
 
 namespace bublarium {
@@ -22,13 +23,15 @@ public:
     void play_cues(const FrameCues& cues) override;
 
     // Steps the screens until they end the game; returns the process's exit status. `app`, when the
-    // screens are the game's menus and rounds, has the menus' keys heard.
+    // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files
+    // shows over the frames.
     int run(AppScreens& screens, const Application* app = nullptr);
 
 private:
     GameWindow& window_;
     SoundPlayer& sounds_;
     SfmlMenuScreen menus_;
+    Notices notices_;
 };
 
 }  // namespace bublarium

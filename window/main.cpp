@@ -8,9 +8,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "board/round_pack.hpp"
+#include "files/folder_lock.hpp"
+#include "files/refused_saves.hpp"
 #include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
@@ -130,9 +133,15 @@ int main(int argc, char** argv) {
     State s;
     // A pack played for the first time has no progress file yet: only its round 1 is open.
     if (!replay && !read_progress(rounds.progress_path, s.wybor_lvl) && !rounds.pack) {
-        std::cout << "Utworz plik liczby.txt w glownym katalogu" << std::flush;
+        // A file that is there but does not read (a folder, a FIFO) has its reason on standard error already.
+        std::error_code unknown;
+        const bool missing = !std::filesystem::exists(rounds.progress_path, unknown);
+        std::cout << shown_text(missing ? TextKey::progress_missing : TextKey::progress_unreadable) << std::flush;
         std::cin.get();
         return 1;
+    }
+    if (!lock_data_folder()) {
+        hold_saves(shown_text(TextKey::second_instance));
     }
     if (const std::string missing = missing_display(); !missing.empty()) {
         std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';

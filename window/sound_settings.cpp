@@ -8,6 +8,7 @@
 
 #include "files/atomic_file.hpp"
 #include "files/file_report.hpp"
+#include "files/refused_saves.hpp"
 #include "files/regular_file.hpp"
 
 namespace bublarium {
@@ -73,6 +74,7 @@ SoundSettings read_sound_settings(const std::string& path) {
 }
 
 bool save_sound_settings(const std::string& path, const SoundSettings& settings) {
+    if (save_refused(path)) return false;
     return write_file_atomically(path, "efekty " + std::to_string(settings.efekty) + "\nmuzyka " +
                                            std::to_string(settings.muzyka) + "\n");
 }

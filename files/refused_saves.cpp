@@ -1,4 +1,4 @@
-#include "files/unread_files.hpp"
+#include "files/refused_saves.hpp"
 
 #include <map>
 
@@ -13,11 +13,25 @@ std::map<std::string, bool>& unread() {
     return paths;
 }
 
+// Why nothing is saved, and whether that has been said.
+std::string& held_because() {
+    static std::string why;
+    return why;
+}
+bool held_said = false;
+
 }  // namespace
 
 void mark_unread(const std::string& path) { unread().emplace(path, false); }
 
-bool save_refused_as_unread(const std::string& path) {
+void hold_saves(const std::string& why) { held_because() = why; }
+
+bool save_refused(const std::string& path) {
+    if (!held_because().empty()) {
+        if (!held_said) report_file_problem(held_because());
+        held_said = true;
+        return true;
+    }
     const auto found = unread().find(path);
     if (found == unread().end()) return false;
     if (!found->second) {

@@ -1,0 +1,70 @@
+#include "window/notices.hpp"
+
+#include <sstream>
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include "ground/geometry.hpp"
+#include "window/data_files.hpp"
+#include "window/scaled_drawing.hpp"
+
+namespace bublarium {
+namespace {
+
+constexpr int shown_frames = 6 * 60;
+constexpr unsigned int letter_size = 9;
+constexpr float line_height = 11;
+constexpr float margin = 4;
+// As many letters as fit in the field's width at that size.
+constexpr std::size_t letters_a_line = 62;
+constexpr std::size_t lines_shown = 8;
+const sf::Color band{0, 0, 0, 200};
+const sf::Color letters{255, 230, 120};
+
+// The words of `line` in lines of at most letters_a_line characters; a longer word stands alone.
+std::vector<std::string> wrapped(const std::string& line) {
+    std::vector<std::string> lines{""};
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > letters_a_line) lines.emplace_back();
+        if (!lines.back().empty()) lines.back() += ' ';
+        lines.back() += word;
+    }
+    return lines;
+}
+
+}  // namespace
+
+Notices::Notices() { load(font_, DataFile::czcionka); }
+
+void Notices::add(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    for (const std::string& line : lines) {
+        for (std::string& piece : wrapped(line)) lines_.push_back(std::move(piece));
+    }
+    if (lines_.size() > lines_shown) lines_.erase(lines_.begin(), lines_.end() - lines_shown);
+    frames_left_ = shown_frames;
+}
+
+void Notices::draw(sf::RenderTarget& target) {
+    if (frames_left_ == 0) return;
+    if (--frames_left_ == 0) {
+        lines_.clear();
+        return;
+    }
+    sf::RectangleShape back({static_cast<float>(window_size), 2 * margin + line_height * lines_.size()});
+    back.setFillColor(band);
+    target.draw(back);
+    sf::Text text;
+    text.setFont(font_);
+    text.setCharacterSize(letter_size);
+    text.setFillColor(letters);
+    for (std::size_t n = 0; n < lines_.size(); ++n) {
+        text.setString(sf::String::fromUtf8(lines_[n].begin(), lines_[n].end()));
+        text.setPosition(margin, margin + line_height * static_cast<float>(n));
+        draw_text(target, text);
+    }
+}
+
+}  // namespace bublarium
