@@ -378,3 +378,34 @@ TEST(progress_file, reads_back_what_it_wrote) {
 
 }  // namespace
 }  // namespace bublarium
+
+namespace bublarium::testing {
+namespace {
+
+// A pack's progress file is written whole, yet never loses what it held: a damaged one is copied aside
+// first, one that could not be read is not saved over at all.
+TEST(pack_progress, a_damaged_file_is_copied_aside_and_an_unreadable_one_is_never_saved_over) {
+    const TempFolder folder;
+    const std::string damaged = (folder.path() / "liczby-moje.txt").string();
+    std::ofstream(damaged) << "1 1 1 x 1 1";
+    RoundFlags flags{};
+    {
+        const StderrCapture errors;
+        EXPECT_TRUE(read_progress(damaged, flags));
+    }
+    save_progress(RoundsInPlay{damaged, true, 24}, flags);
+    std::ifstream copy(damaged + ".bak");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "1 1 1 x 1 1");
+
+    const std::string fifo = (folder.path() / "liczby-fifo.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const StderrCapture errors;
+    EXPECT_FALSE(read_progress(fifo, flags));
+    save_progress(RoundsInPlay{fifo, true, 24}, flags);
+    save_progress(RoundsInPlay{fifo, true, 24}, flags);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_NE(errors.text().find("could not be read at start-up"), std::string::npos) << errors.text();
+}
+
+}  // namespace
+}  // namespace bublarium::testing
