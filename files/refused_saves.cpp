@@ -13,25 +13,23 @@ std::map<std::string, bool>& unread() {
     return paths;
 }
 
-// Why nothing is saved, and whether that has been said.
+// Why nothing is saved; said as the saves stop.
 std::string& held_because() {
     static std::string why;
     return why;
 }
-bool held_said = false;
 
 }  // namespace
 
 void mark_unread(const std::string& path) { unread().emplace(path, false); }
 
-void hold_saves(const std::string& why) { held_because() = why; }
+void hold_saves(const std::string& why) {
+    held_because() = why;
+    report_file_problem(why);
+}
 
 bool save_refused(const std::string& path) {
-    if (!held_because().empty()) {
-        if (!held_said) report_file_problem(held_because());
-        held_said = true;
-        return true;
-    }
+    if (!held_because().empty()) return true;
     const auto found = unread().find(path);
     if (found == unread().end()) return false;
     if (!found->second) {

@@ -7,7 +7,7 @@
 namespace bublarium {
 
 void mark_unread(const std::string& path);
-// From now on nothing is saved; `why` is said once, at the first save refused.
+// From now on nothing is saved; `why` is said at once.
 void hold_saves(const std::string& why);
 // True, said once per file, when saving `path` would lose what another holds: the save is to be skipped.
 bool save_refused(const std::string& path);

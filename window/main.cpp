@@ -17,6 +17,7 @@
 #include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
+#include "history/program_version.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
 #include "history/replay_pack.hpp"
@@ -35,7 +36,7 @@
 namespace {
 
 const char* const usage =
-    "usage: bublarium [--help] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
+    "usage: bublarium [--help] [--version] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
 
 // A window of 350·N pixels beyond this would not fit any screen made today.
 constexpr int largest_forced_scale = 12;
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
             } else if (option == "--help") {
                 std::cout << usage << '\n';
                 return 0;
+            } else if (option == "--version") {
+                std::cout << "bublarium " << program_version << '\n';
+                return 0;
             } else if (option == "--replay" || option == "--rounds") {
                 if (i + 1 == argc) throw ReplayError(option + " needs a file");
                 if (option == "--replay") {
@@ -140,12 +144,12 @@ int main(int argc, char** argv) {
         std::cin.get();
         return 1;
     }
-    if (!lock_data_folder()) {
-        hold_saves(shown_text(TextKey::second_instance));
-    }
     if (const std::string missing = missing_display(); !missing.empty()) {
         std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
         return 1;
+    }
+    if (!lock_data_folder()) {
+        hold_saves(shown_text(TextKey::second_instance));
     }
     choose_window_scale(scale);
     SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name),

@@ -78,6 +78,9 @@ ones_24=$(printf '1 %.0s' $(seq 24))
 echo "== the launcher's own answers"
 version=$(env HOME="$home" "$installed/bin/bublarium" --version)
 [[ "$version" =~ ^bublarium\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+# Behind other options too.
+help=$(env HOME="$home" "$installed/bin/bublarium" --mute --help) || fail "--mute --help failed"
+[[ "$help" == usage:* ]] || fail "--mute --help printed '$help'"
 if env -u DISPLAY HOME="$home" "$installed/bin/bublarium" 2>"$work/no_display.err"; then
     fail "started without a display"
 fi

@@ -31,4 +31,10 @@ for case in "${cases[@]}"; do
     [ ! -s game.out ] || fail "env $setting: unexpected output '$(cat game.out)'"
     [ "$(cat liczby.txt)" = "1 1 " ] || fail "env $setting: liczby.txt changed to '$(cat liczby.txt)'"
 done
+# The game answers --help and --version itself, wherever they stand, with no display at all.
+for options in "--version" "--mute --version" "--mute --help"; do
+    # shellcheck disable=SC2086  # the options are words
+    out=$(env -u DISPLAY "$game" $options) || fail "$options: exit status $?"
+    [[ "$out" =~ ^(bublarium\ [0-9]+\.[0-9]+\.[0-9]+|usage:\ bublarium.*)$ ]] || fail "$options printed '$out'"
+done
 echo "PASS"
