@@ -126,6 +126,26 @@ std::string backed_up(const std::string& path) {
     return {};
 }
 
+// Room for the longest name the game makes of a pack's ("rekordy-" ... ".txt.bak.999.part") within the
+// 255 bytes a file name may take.
+constexpr std::size_t longest_pack_word = 200;
+
+// A pack's name as a piece of a file name: control characters and slashes made '_', cut short where a
+// name would grow too long for the file system (never inside a UTF-8 character).
+std::string safe_pack_word(const std::string& stem) {
+    std::string word;
+    for (const char c : stem) {
+        const auto byte = static_cast<unsigned char>(c);
+        word += byte < ' ' || byte == 0x7f || c == '/' ? '_' : c;
+    }
+    if (word.size() > longest_pack_word) {
+        std::size_t end = longest_pack_word;
+        while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+        word.resize(end);
+    }
+    return word.empty() ? "_" : word;
+}
+
 }  // namespace
 
 const char* const progress_file_name = "liczby.txt";
@@ -186,7 +206,8 @@ void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
 
 std::string named_after_pack(const std::string& file_name, const std::string& pack_path) {
     const std::filesystem::path name(file_name);
-    return name.stem().string() + "-" + std::filesystem::path(pack_path).stem().string() + name.extension().string();
+    return name.stem().string() + "-" + safe_pack_word(std::filesystem::path(pack_path).stem().string()) +
+           name.extension().string();
 }
 
 RoundsInPlay pack_rounds(const std::string& pack_path, int count) {

@@ -340,6 +340,13 @@ TEST(progress_file, a_deleted_file_is_not_created_again) {
 TEST(progress_file, a_pack_keeps_its_progress_in_a_file_named_after_it) {
     EXPECT_EQ(pack_rounds("rounds/moje.txt", 3).progress_path, "liczby-moje.txt");
     EXPECT_EQ(pack_rounds("/tmp/zima.v2.pack", 24).progress_path, "liczby-zima.v2.txt");
+    // Control characters never reach a file name, and a long pack name still leaves a name that fits.
+    EXPECT_EQ(pack_rounds("/tmp/a\nb\tc.txt", 1).progress_path, "liczby-a_b_c.txt");
+    const std::string long_name = pack_rounds("/tmp/" + std::string(249, 'x') + ".txt", 1).progress_path;
+    EXPECT_LE(long_name.size() + std::string(".bak.999.part").size(), 255u);
+    EXPECT_EQ(pack_rounds("/tmp/" + std::string(199, 'x') + "\xC5\x82.txt", 1).progress_path,
+              "liczby-" + std::string(199, 'x') + ".txt")
+        << "never cut inside a character";
     EXPECT_TRUE(pack_rounds("moje.txt", 3).pack);
     EXPECT_EQ(pack_rounds("moje.txt", 3).count, 3);
     EXPECT_FALSE(RoundsInPlay{}.pack);
