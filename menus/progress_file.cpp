@@ -126,8 +126,8 @@ std::string backed_up(const std::string& path) {
     return {};
 }
 
-// Room for the longest name the game makes of a pack's ("rekordy-" ... ".txt.bak.999.part") within the
-// 255 bytes a file name may take.
+// Room for the longest name the game makes of a pack's ("rekordy-" ... "-" and a hash ".txt.bak.999.part")
+// within the 255 bytes a file name may take.
 constexpr std::size_t longest_pack_word = 200;
 
 // A pack's name as a piece of a file name: control characters and slashes made '_', cut short where a
@@ -204,14 +204,17 @@ void save_progress(const std::string& path, const RoundFlags& wybor_lvl) {
     }
 }
 
-std::string named_after_pack(const std::string& file_name, const std::string& pack_path) {
-    const std::filesystem::path name(file_name);
-    return name.stem().string() + "-" + safe_pack_word(std::filesystem::path(pack_path).stem().string()) +
-           name.extension().string();
+std::string pack_file_word(const std::string& pack_path) {
+    return safe_pack_word(std::filesystem::path(pack_path).stem().string());
 }
 
-RoundsInPlay pack_rounds(const std::string& pack_path, int count) {
-    return {named_after_pack(progress_file_name, pack_path), true, count};
+std::string named_after_pack(const std::string& file_name, const std::string& word) {
+    const std::filesystem::path name(file_name);
+    return name.stem().string() + "-" + word + name.extension().string();
+}
+
+RoundsInPlay pack_rounds(const std::string& word, int count) {
+    return {named_after_pack(progress_file_name, word), true, count};
 }
 
 void save_progress(const RoundsInPlay& rounds, const RoundFlags& wybor_lvl) {

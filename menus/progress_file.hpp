@@ -30,12 +30,14 @@ struct RoundsInPlay {
     int count = round_count;  // the round menu starts rounds 1..count only
 };
 
-// A file of a pack's own beside a file of the built-in rounds: "liczby.txt" for "rounds/moje.txt" is
-// "liczby-moje.txt", after the pack file's name without its extension.
-std::string named_after_pack(const std::string& file_name, const std::string& pack_path);
+// The pack file's name without its extension, made a safe piece of a file name: "moje" for "rounds/moje.txt".
+std::string pack_file_word(const std::string& pack_path);
+// A file of a pack's own beside a file of the built-in rounds: "liczby.txt" for the word "moje" is
+// "liczby-moje.txt" (see pack_words.hpp for the word).
+std::string named_after_pack(const std::string& file_name, const std::string& word);
 
-// A pack's progress goes to named_after_pack(liczby.txt).
-RoundsInPlay pack_rounds(const std::string& pack_path, int count);
+// A pack's progress goes to named_after_pack(liczby.txt, word).
+RoundsInPlay pack_rounds(const std::string& word, int count);
 
 // liczby.txt keeps its in-place save; a pack's file is written whole through a temporary file, and
 // made when it is missing (a pack played for the first time has none).

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "menu_fixture.hpp"
+#include "menus/pack_words.hpp"
 #include "sim_runner.hpp"
 
 namespace bublarium {
@@ -338,13 +339,13 @@ TEST(progress_file, a_deleted_file_is_not_created_again) {
 }
 
 TEST(progress_file, a_pack_keeps_its_progress_in_a_file_named_after_it) {
-    EXPECT_EQ(pack_rounds("rounds/moje.txt", 3).progress_path, "liczby-moje.txt");
-    EXPECT_EQ(pack_rounds("/tmp/zima.v2.pack", 24).progress_path, "liczby-zima.v2.txt");
+    EXPECT_EQ(pack_rounds(pack_file_word("rounds/moje.txt"), 3).progress_path, "liczby-moje.txt");
+    EXPECT_EQ(pack_rounds(pack_file_word("/tmp/zima.v2.pack"), 24).progress_path, "liczby-zima.v2.txt");
     // Control characters never reach a file name, and a long pack name still leaves a name that fits.
-    EXPECT_EQ(pack_rounds("/tmp/a\nb\tc.txt", 1).progress_path, "liczby-a_b_c.txt");
-    const std::string long_name = pack_rounds("/tmp/" + std::string(249, 'x') + ".txt", 1).progress_path;
+    EXPECT_EQ(pack_rounds(pack_file_word("/tmp/a\nb\tc.txt"), 1).progress_path, "liczby-a_b_c.txt");
+    const std::string long_name = pack_rounds(pack_file_word("/tmp/" + std::string(249, 'x') + ".txt") + "-12345678", 1).progress_path;
     EXPECT_LE(long_name.size() + std::string(".bak.999.part").size(), 255u);
-    EXPECT_EQ(pack_rounds("/tmp/" + std::string(199, 'x') + "\xC5\x82.txt", 1).progress_path,
+    EXPECT_EQ(pack_rounds(pack_file_word("/tmp/" + std::string(199, 'x') + "\xC5\x82.txt"), 1).progress_path,
               "liczby-" + std::string(199, 'x') + ".txt")
         << "never cut inside a character";
     EXPECT_TRUE(pack_rounds("moje.txt", 3).pack);
@@ -412,6 +413,25 @@ TEST(pack_progress, a_damaged_file_is_copied_aside_and_an_unreadable_one_is_neve
     save_progress(RoundsInPlay{fifo, true, 24}, flags);
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_NE(errors.text().find("could not be read at start-up"), std::string::npos) << errors.text();
+}
+
+}  // namespace
+}  // namespace bublarium::testing
+
+namespace bublarium::testing {
+namespace {
+
+// Two packs of one file name in two folders keep files of their own; each keeps its word across runs.
+TEST(pack_words, a_second_pack_of_the_same_file_name_gets_a_word_of_its_own) {
+    const TempFolder folder;
+    const std::string index = (folder.path() / "paczki.txt").string();
+    const std::string first = pack_word("/packs/a/moje.txt", index);
+    const std::string second = pack_word("/packs/b/moje.txt", index);
+    EXPECT_EQ(first, "moje") << "the first keeps the name it always had";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.rfind("moje-", 0), 0u) << second;
+    EXPECT_EQ(pack_word("/packs/b/moje.txt", index), second);
+    EXPECT_EQ(pack_word("/packs/a/../a/moje.txt", index), first);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "history/replay_pack.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_history.hpp"
+#include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
 #include "screens/replay_viewer.hpp"
@@ -128,8 +129,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         pack = std::move(reading.pack);
-        rounds = pack_rounds(*pack_path, static_cast<int>(pack.rounds.size()));
-        records_path = named_after_pack(records_file_name, *pack_path);
+        const std::string word = pack_word(*pack_path);
+        rounds = pack_rounds(word, static_cast<int>(pack.rounds.size()));
+        records_path = named_after_pack(records_file_name, word);
         replay_pack = std::filesystem::absolute(*pack_path).lexically_normal().string();
         pack_fingerprint = reading.fingerprint;
     }
