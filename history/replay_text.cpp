@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ground/state.hpp"
+#include "history/field_bounds.hpp"
 #include "history/state_changes.hpp"
 
 namespace bublarium {
@@ -176,6 +177,8 @@ private:
         }
     }
 
+    // A line must name a field and hold values the game itself gives that field: the replay plays on
+    // the rules, which index and loop by these fields.
     void set_field_checked(const std::string& line) {
         State scratch;
         try {
@@ -183,6 +186,10 @@ private:
         } catch (const FieldError& error) {
             fail(error.what());
         }
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        if (const std::optional<std::string> problem = field_out_of_bounds(scratch, name)) fail(*problem);
     }
 
     void read_body(const std::string& first, std::istringstream& words, const std::string& text) {
