@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -149,6 +150,10 @@ private:
         } else if (key == "frames") {
             if (!parse_number(value, replay_.frames) || replay_.frames < 1) {
                 fail("frames '" + value + "' is not a count of frames");
+            }
+            if (replay_.frames > most_replay_frames) {
+                fail("frames " + value + " is more than a round is played (at most " +
+                     std::to_string(most_replay_frames) + ")");
             }
         } else if (key == "result") {
             if (std::find(std::begin(results), std::end(results), value) == std::end(results)) {
@@ -320,6 +325,13 @@ std::string replay_text(const Replay& r) {
 Replay parse_replay(std::istream& in, const std::string& name) { return ReplayReader(name).read(in); }
 
 Replay read_replay(const std::string& path) {
+    // Checked before reading, so that a huge file costs neither the time nor the memory.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown && size > static_cast<std::uintmax_t>(largest_replay_bytes)) {
+        throw ReplayError(path + ": " + std::to_string(size) + " bytes, more than a replay holds (at most " +
+                          std::to_string(largest_replay_bytes) + ")");
+    }
     std::ifstream file(path);
     if (!file) throw ReplayError("cannot read replay '" + path + "'");
     return parse_replay(file, path);

@@ -1,8 +1,9 @@
 // A replay from a stranger sets only what a game could hold: every start and main-menu change is checked
-// against the values the game gives that field; a bad replay stops the simulator with one line and
-// status 2, before any frame.
+// against the values the game gives that field, its frames against the longest round, its file against
+// the largest replay; a bad replay stops the simulator with one line and status 2, before any frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -98,6 +99,23 @@ TEST(ReplayBounds, ValuesAtTheBoundsPlay) {
                                                         "5 changed menu_pos -3\n"));
     EXPECT_EQ(run.status, 3) << run.err;  // it plays, and its made-up fingerprint differs
     EXPECT_FALSE(run.trace.empty());
+}
+
+TEST(ReplayBounds, FramesBeyondTheLongestRoundAreABadReplay) {
+    std::istringstream longest(replay_text_with("", "", std::to_string(most_replay_frames)));
+    EXPECT_EQ(parse_replay(longest, "r").frames, most_replay_frames);
+    expect_refused(run_replay_text(replay_text_with("", "", std::to_string(most_replay_frames + 1))),
+                   "replay.txt:8: frames " + std::to_string(most_replay_frames + 1) + " is more than a round");
+    expect_refused(run_replay_text(replay_text_with("", "", "1000000000")), "is more than a round is played");
+}
+
+TEST(ReplayBounds, AFileLargerThanAnyReplayIsRefusedBeforeItIsRead) {
+    const TempFolder folder;
+    const std::string path = (folder.path() / "huge.txt").string();
+    std::ofstream(path) << replay_text_with("", "");
+    std::filesystem::resize_file(path, largest_replay_bytes + 1);
+    expect_refused(run_sim({"--replay", path}),
+                   "huge.txt: " + std::to_string(largest_replay_bytes + 1) + " bytes, more than a replay holds");
 }
 
 }  // namespace
