@@ -1,5 +1,6 @@
-// Packs come from strangers: a file too large for any real one is refused before it is read, and a
-// pack's errors stop at a bounded count.
+// Packs and replays come from strangers: a file too large for any real one is refused before it is
+// read, a pack's errors stop at a bounded count, and a replay's pack is named as the replay wrote it
+// and never quoted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,18 @@ namespace bublarium::testing {
 namespace {
 
 constexpr long long fifty_megabytes = 50LL * 1024 * 1024;
+
+std::string builtin_replay_with_pack(const std::string& pack) {
+    return "bublarium-replay 1\nprogram 1.0.0\nround 1\npack " + pack +
+           "\npack_fingerprint 0123456789abcdef\nseed 1\ndate 2026-12-17 10:31:05\ntitle bublarium\nframes 10\n"
+           "result przerwana\nfingerprint 0123456789abcdef\ninputs\nend\n";
+}
+
+SimRun run_replay_text(const TempFolder& folder, const std::string& text) {
+    const std::string path = (folder.path() / "replay.txt").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return run_sim({"--replay", path});
+}
 
 TEST(StrangerFiles, A50MegabytePackIsRefusedWithOneLine) {
     const TempFolder folder;
@@ -48,6 +61,22 @@ TEST(StrangerFiles, APackStopsListingErrorsAfterTheBound) {
                                                      " errors: the rest of the pack is not read";
                             }),
               1);
+}
+
+// Once a replay naming /etc/passwd made the simulator print that file's first line.
+TEST(StrangerFiles, AReplaysPackThatIsNoPackIsNamedAndNeverQuoted) {
+    const TempFolder folder;
+    const std::string other = (folder.path() / "passwd").string();
+    std::ofstream(other) << "root:x:0:0:root:/root:/bin/bash\n";
+    const SimRun not_pack = run_replay_text(folder, builtin_replay_with_pack(other));
+    expect_refused(not_pack,
+                   "the round pack '" + other + "' of this replay does not check: " + other + ": is not a round pack");
+    EXPECT_EQ(not_pack.err.find("root"), std::string::npos);
+
+    const std::string missing = "moje/../rundy.txt";
+    expect_refused(run_replay_text(folder, builtin_replay_with_pack(missing)),
+                   "the round pack 'moje/../rundy.txt' of this replay does not check: moje/../rundy.txt: cannot be "
+                   "read: the pack file named by the replay does not exist here");
 }
 
 }  // namespace
