@@ -31,6 +31,15 @@ std::string rest_after(const std::string& text, const std::string& word) {
     return start < text.size() ? text.substr(start) : "";
 }
 
+bool is_control(char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }
+
+// A header value as written: a control character (a newline in a pack's path, say) would end the line
+// or not read back, so it is written as '?'.
+std::string printable(std::string value) {
+    std::replace_if(value.begin(), value.end(), is_control, '?');
+    return value;
+}
+
 template <typename Number>
 bool parse_number(const std::string& text, Number& value, int base = 10) {
     const char* end = text.data() + text.size();
@@ -117,7 +126,7 @@ private:
         const std::string value = rest_after(text, key);
         // The game writes printable header values only; a stray carriage return or tab would not
         // survive being written back.
-        if (std::any_of(value.begin(), value.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })) {
+        if (std::any_of(value.begin(), value.end(), is_control)) {
             fail("the '" + key + "' line holds a control character");
         }
         if (key == "start") {
@@ -298,13 +307,13 @@ private:
 
 std::string replay_text(const Replay& r) {
     std::string out = std::string(format_word) + " " + std::to_string(replay_format) + "\n";
-    out += "program " + r.program + "\n";
+    out += "program " + printable(r.program) + "\n";
     out += "round " + std::to_string(r.round) + "\n";
-    out += "pack " + r.pack + "\n";
+    out += "pack " + printable(r.pack) + "\n";
     if (r.pack != built_in_pack_word) out += "pack_fingerprint " + hex(r.pack_fingerprint) + "\n";
     out += "seed " + std::to_string(r.seed) + "\n";
-    out += "date " + r.date + "\n";
-    out += "title " + r.title + "\n";
+    out += "date " + printable(r.date) + "\n";
+    out += "title " + printable(r.title) + "\n";
     for (const std::string& line : r.start) out += "start " + line + "\n";
     out += "frames " + std::to_string(r.frames) + "\n";
     out += "result " + r.result + "\n";

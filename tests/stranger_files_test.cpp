@@ -1,14 +1,16 @@
 // Packs and replays come from strangers: a file too large for any real one is refused before it is
-// read, a pack's errors stop at a bounded count, and a replay's pack is named as the replay wrote it
-// and never quoted.
+// read, a pack's errors stop at a bounded count, a replay's pack is named as the replay wrote it and
+// never quoted, and a replay header is written so that it reads back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "board/round_pack.hpp"
+#include "history/replay_text.hpp"
 #include "tests/sim_runner.hpp"
 
 namespace bublarium::testing {
@@ -77,6 +79,23 @@ TEST(StrangerFiles, AReplaysPackThatIsNoPackIsNamedAndNeverQuoted) {
     expect_refused(run_replay_text(folder, builtin_replay_with_pack(missing)),
                    "the round pack 'moje/../rundy.txt' of this replay does not check: moje/../rundy.txt: cannot be "
                    "read: the pack file named by the replay does not exist here");
+}
+
+// Once a newline in a pack's path went into the header, which then did not read back.
+TEST(StrangerFiles, AHeaderValueWithControlCharactersIsWrittenSoThatItReadsBack) {
+    Replay replay;
+    replay.program = "1.0.0\r";
+    replay.pack = "/home/gracz/moje\nrundy.txt";
+    replay.date = "2026-12-17\t10:31:05";
+    replay.title = "bublarium\x7f";
+    replay.frames = 1;
+    replay.result = "przerwana";
+    std::istringstream text(replay_text(replay));
+    const Replay read = parse_replay(text, "r");
+    EXPECT_EQ(read.program, "1.0.0?");
+    EXPECT_EQ(read.pack, "/home/gracz/moje?rundy.txt");
+    EXPECT_EQ(read.date, "2026-12-17?10:31:05");
+    EXPECT_EQ(read.title, "bublarium?");
 }
 
 }  // namespace
