@@ -80,6 +80,12 @@ public:
         if (text.substr(0, byte_order_mark.size()) == byte_order_mark) text.remove_prefix(byte_order_mark.size());
         int number = 0;
         for (const auto raw : split(text, '\n')) {
+            if (problems_.error_count() >= most_pack_errors) {
+                problems_.error_at(
+                    number, 1,
+                    "more than " + std::to_string(most_pack_errors) + " errors: the rest of the pack is not read");
+                break;
+            }
             read_line(++number, raw);
         }
         finish_round();
@@ -327,7 +333,19 @@ PackReading read_round_pack(std::string_view text) {
 PackReading read_round_pack_file(const std::string& path) {
     std::error_code ignored;
     std::ifstream file;
-    if (std::filesystem::is_regular_file(path, ignored)) file.open(path, std::ios::binary);
+    if (std::filesystem::is_regular_file(path, ignored)) {
+        // Checked before reading, so that a huge file costs neither the time nor the memory.
+        const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+        if (!ignored && size > static_cast<std::uintmax_t>(largest_pack_bytes)) {
+            PackReading too_large;
+            too_large.problems.push_back({0, 0,
+                                          std::to_string(size) + " bytes, more than a round pack holds (at most " +
+                                              std::to_string(largest_pack_bytes) + ")",
+                                          false});
+            return too_large;
+        }
+        file.open(path, std::ios::binary);
+    }
     const std::string text(std::istreambuf_iterator<char>(file), {});
     if (!file.is_open() || file.bad()) {
         PackReading unreadable;

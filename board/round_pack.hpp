@@ -20,6 +20,12 @@
 
 namespace bublarium {
 
+// The largest pack file read: 24 rounds with full maps and queues, commented line by line, take some
+// tens of kilobytes.
+constexpr long long largest_pack_bytes = 1024 * 1024;
+// The errors listed before the reading stops: more tell nothing new and only cost time and memory.
+constexpr int most_pack_errors = 100;
+
 struct PackReading {
     RoundPack pack;
     std::vector<int> round_lines;       // the line of each round's "round:"

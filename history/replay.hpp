@@ -17,6 +17,11 @@ constexpr int replay_format = 1;
 // A fingerprint of the state is kept after every frame whose number is a multiple of this (once a second),
 // so that a replay that drifts can be told where.
 constexpr long long checkpoint_every = 60;
+// The most frames a replay may claim: six hours of one round at 60 frames a second, longer than anyone
+// plays or leaves a round paused, and still a minute or so for the simulator to play.
+constexpr long long most_replay_frames = 6LL * 60 * 60 * 60;
+// The largest replay file read: six hours of a pointer moving in every frame write about 30 MB.
+constexpr long long largest_replay_bytes = 64LL * 1024 * 1024;
 
 struct Checkpoint {
     long long frame = 0;

@@ -8,7 +8,8 @@
 namespace bublarium {
 
 // Throws ReplayError when the pack file cannot be read, does not check, has changed since the
-// recording, or lacks the replay's round.
+// recording, or lacks the replay's round; the message names the path as the replay wrote it and
+// quotes nothing of the file.
 RoundPack replay_rounds(const Replay& replay);
 
 }  // namespace bublarium

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "ground/state.hpp"
+#include "history/field_bounds.hpp"
 #include "history/state_changes.hpp"
 
 namespace bublarium {
@@ -27,6 +29,15 @@ std::string hex(std::uint64_t value) {
 std::string rest_after(const std::string& text, const std::string& word) {
     const std::size_t start = text.find(word) + word.size() + 1;
     return start < text.size() ? text.substr(start) : "";
+}
+
+bool is_control(char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }
+
+// A header value as written: a control character (a newline in a pack's path, say) would end the line
+// or not read back, so it is written as '?'.
+std::string printable(std::string value) {
+    std::replace_if(value.begin(), value.end(), is_control, '?');
+    return value;
 }
 
 template <typename Number>
@@ -115,7 +126,7 @@ private:
         const std::string value = rest_after(text, key);
         // The game writes printable header values only; a stray carriage return or tab would not
         // survive being written back.
-        if (std::any_of(value.begin(), value.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })) {
+        if (std::any_of(value.begin(), value.end(), is_control)) {
             fail("the '" + key + "' line holds a control character");
         }
         if (key == "start") {
@@ -149,6 +160,10 @@ private:
             if (!parse_number(value, replay_.frames) || replay_.frames < 1) {
                 fail("frames '" + value + "' is not a count of frames");
             }
+            if (replay_.frames > most_replay_frames) {
+                fail("frames " + value + " is more than a round is played (at most " +
+                     std::to_string(most_replay_frames) + ")");
+            }
         } else if (key == "result") {
             if (std::find(std::begin(results), std::end(results), value) == std::end(results)) {
                 fail("unknown result '" + value + "' (wygrana, przegrana or przerwana)");
@@ -176,6 +191,8 @@ private:
         }
     }
 
+    // A line must name a field and hold values the game itself gives that field: the replay plays on
+    // the rules, which index and loop by these fields.
     void set_field_checked(const std::string& line) {
         State scratch;
         try {
@@ -183,6 +200,10 @@ private:
         } catch (const FieldError& error) {
             fail(error.what());
         }
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        if (const std::optional<std::string> problem = field_out_of_bounds(scratch, name)) fail(*problem);
     }
 
     void read_body(const std::string& first, std::istringstream& words, const std::string& text) {
@@ -287,14 +308,16 @@ private:
 std::string replay_first_line() { return std::string(format_word) + " " + std::to_string(replay_format); }
 
 std::string replay_text(const Replay& r) {
-    std::string out = replay_first_line() + "\n";
-    out += "program " + r.program + "\n";
+    std::string out = replay_first_line() + "
+";
+    out += "program " + printable(r.program) + "
+";
     out += "round " + std::to_string(r.round) + "\n";
-    out += "pack " + r.pack + "\n";
+    out += "pack " + printable(r.pack) + "\n";
     if (r.pack != built_in_pack_word) out += "pack_fingerprint " + hex(r.pack_fingerprint) + "\n";
     out += "seed " + std::to_string(r.seed) + "\n";
-    out += "date " + r.date + "\n";
-    out += "title " + r.title + "\n";
+    out += "date " + printable(r.date) + "\n";
+    out += "title " + printable(r.title) + "\n";
     for (const std::string& line : r.start) out += "start " + line + "\n";
     out += "frames " + std::to_string(r.frames) + "\n";
     out += "result " + r.result + "\n";
@@ -315,6 +338,13 @@ std::string replay_text(const Replay& r) {
 Replay parse_replay(std::istream& in, const std::string& name) { return ReplayReader(name).read(in); }
 
 Replay read_replay(const std::string& path) {
+    // Checked before reading, so that a huge file costs neither the time nor the memory.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown && size > static_cast<std::uintmax_t>(largest_replay_bytes)) {
+        throw ReplayError(path + ": " + std::to_string(size) + " bytes, more than a replay holds (at most " +
+                          std::to_string(largest_replay_bytes) + ")");
+    }
     std::ifstream file(path);
     if (!file) throw ReplayError("cannot read replay '" + path + "'");
     return parse_replay(file, path);

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build=build-fuzz
-targets=(progress_file script script_play round_pack replay)
+targets=(progress_file script script_play round_pack replay replay_play pack_play)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_FUZZ=ON \
     -DBUBLARIUM_WINDOW=OFF -DBUBLARIUM_TESTS=OFF -DBUBLARIUM_BENCHMARKS=OFF -DBUBLARIUM_WERROR=ON >/dev/null

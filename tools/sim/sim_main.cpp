@@ -18,6 +18,7 @@
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
 #include "tools/command_line.hpp"
+#include "tools/sim/replay_host.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/sim/trace.hpp"
 
@@ -137,17 +138,6 @@ void run(const Options& options, const RoundPack& rounds, std::vector<ScriptInpu
         }
     }
 }
-
-// The simulator's host for a replay: a main menu makes the changes recorded for it.
-class ReplayHost final : public SimHost {
-public:
-    ReplayHost(ReplayRun& run, const RoundPack& rounds) : SimHost({}, rounds), run_(run) {}
-
-    void main_menu(State& state) override { run_.main_menu(state); }
-
-private:
-    ReplayRun& run_;
-};
 
 // Exit status 0 when the state ends as recorded, 3 when it does not.
 int run_replay(const Options& options, const Replay& replay, const RoundPack& rounds, std::FILE* trace) {
