@@ -308,10 +308,8 @@ private:
 std::string replay_first_line() { return std::string(format_word) + " " + std::to_string(replay_format); }
 
 std::string replay_text(const Replay& r) {
-    std::string out = replay_first_line() + "
-";
-    out += "program " + printable(r.program) + "
-";
+    std::string out = replay_first_line() + "\n";
+    out += "program " + printable(r.program) + "\n";
     out += "round " + std::to_string(r.round) + "\n";
     out += "pack " + printable(r.pack) + "\n";
     if (r.pack != built_in_pack_word) out += "pack_fingerprint " + hex(r.pack_fingerprint) + "\n";
