@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$1"
 
-layers=(ground board shooting resolution game menus history screens window)
+layers=(files ground board shooting resolution game menus history screens window)
 failed=0
 for ((i = 0; i < ${#layers[@]}; i++)); do
     folder=${layers[i]}
