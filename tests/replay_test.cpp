@@ -273,6 +273,18 @@ TEST(Replays, AReplayThatDriftsNamesTheFirstStateThatDiffers) {
               std::string::npos);
 }
 
+
+// A short replay of a won round 3, as the folder of replays keeps it.
+Replay won_round_3() {
+    Replay replay;
+    replay.date = "2026-01-02 09:15:00";
+    replay.round = 3;
+    replay.result = "wygrana";
+    replay.program = "1.0.0";
+    replay.frames = 1;
+    return replay;
+}
+
 TEST(Replays, TheFolderKeepsTheLastFiftyAndEveryOneThatSetARecord) {
     namespace fs = std::filesystem;
     const TempFolder folder;
@@ -286,12 +298,7 @@ TEST(Replays, TheFolderKeepsTheLastFiftyAndEveryOneThatSetARecord) {
         std::ofstream(replays / name) << replay_first_line() << "\n";
     }
     std::ofstream(replays / "notatki.txt") << "mine";
-    Replay replay;
-    replay.date = "2026-01-02 09:15:00";
-    replay.round = 3;
-    replay.result = "wygrana";
-    replay.program = "1.0.0";
-    replay.frames = 1;
+    const Replay replay = won_round_3();
     const std::string saved = save_replay(replays.string(), replay, false);
     EXPECT_EQ(fs::path(saved).filename(), "2026-01-02_09-15-00_runda03_wygrana.txt");
     EXPECT_EQ(read_replay(saved).round, 3);
@@ -332,12 +339,7 @@ TEST(Replays, PruningRemovesOnlyTheGamesOwnOldReplays) {
     std::ofstream(elsewhere / "precious.txt") << replay_first_line() << "\n";
     fs::create_symlink(elsewhere / "precious.txt", replays / replay_named(1, "2001"));
     fs::create_directory(replays / replay_named(2, "2001"));
-    Replay replay;
-    replay.date = "2026-01-02 09:15:00";
-    replay.round = 3;
-    replay.result = "wygrana";
-    replay.program = "1.0.0";
-    replay.frames = 1;
+    const Replay replay = won_round_3();
     const std::string saved = save_replay(replays.string(), replay, false);
     EXPECT_TRUE(fs::exists(saved)) << "the replay just written stays";
     EXPECT_TRUE(fs::exists(replays / notes));
