@@ -121,6 +121,7 @@ TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
         EXPECT_TRUE(settings.muzyka) << "the defaults, not what the good lines said";
         EXPECT_EQ(lines(errors.str()), 1) << errors.str();
         EXPECT_NE(errors.str().find(settings_path(folder) + " " + c.place), std::string::npos) << errors.str();
+        EXPECT_EQ(file_text(settings_path(folder) + ".bak"), c.text) << "the player's file is copied aside";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "files/atomic_file.hpp"
+#include "files/backup_copy.hpp"
 #include "files/file_report.hpp"
 #include "files/refused_saves.hpp"
 #include "files/regular_file.hpp"
@@ -48,12 +49,14 @@ SoundSettings read_sound_settings(const std::string& path) {
     }
     // Asked before opening: a FIFO of that name would hold the game until something wrote to it.
     if (const std::string why = not_a_regular_file(path); !why.empty()) {
+        mark_unread(path);
         report_file_problem("bublarium: " + path + ": " + why + "; using the defaults");
         return {};
     }
     errno = 0;
     std::ifstream file(path);
     if (!file) {
+        mark_unread(path);
         report_file_problem("bublarium: cannot read " + path + ": " + reason() + "; using the defaults");
         return {};
     }
@@ -61,12 +64,18 @@ SoundSettings read_sound_settings(const std::string& path) {
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (!line.empty() && !read_line(line, settings)) {
+            // What the player wrote there stays in a copy before the next save writes the defaults over it.
+            std::string why;
+            const std::string copy = keep_backup(path, why);
+            if (copy.empty()) mark_unread(path);
             report_file_problem("bublarium: " + path + " line " + std::to_string(number) +
-                                ": expected 'efekty 1', 'efekty 0', 'muzyka 1' or 'muzyka 0'; using the defaults");
+                                ": expected 'efekty 1', 'efekty 0', 'muzyka 1' or 'muzyka 0'; using the defaults" +
+                                (copy.empty() ? "; " + why + ", so it is not saved over" : "; copied to " + copy));
             return {};
         }
     }
     if (file.bad()) {
+        mark_unread(path);
         report_file_problem("bublarium: cannot read " + path + ": " + reason() + "; using the defaults");
         return {};
     }
