@@ -9,7 +9,7 @@
 #include "ground/random.hpp"
 #include "tests/play.hpp"
 #include "tests/random_player.hpp"
-#include "tests/reference/state_bounds.hpp"
+#include "tools/reference/state_bounds.hpp"
 
 namespace bublarium::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "ground/random.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "tests/fixture.hpp"
-#include "tests/reference/plain_scans.hpp"
+#include "tools/reference/plain_scans.hpp"
 
 namespace bublarium::testing {
 namespace {

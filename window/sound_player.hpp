@@ -8,7 +8,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "game/frame_cues.hpp"
-#include "tools/sounds/sound_files.hpp"
+#include "window/sound_files.hpp"
 #include "window/sound_settings.hpp"
 
 namespace bublarium {

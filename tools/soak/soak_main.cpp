@@ -15,7 +15,7 @@
 #include "game/start_round.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
-#include "tests/reference/state_bounds.hpp"
+#include "tools/reference/state_bounds.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/soak/bot.hpp"
 #include "tools/soak/random_script.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "random.hpp"
-#include "sound_files.hpp"
+#include "window/sound_files.hpp"
 
 namespace bublarium::sounds {
 

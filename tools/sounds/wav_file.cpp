@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "sound_files.hpp"
+#include "window/sound_files.hpp"
 
 namespace bublarium::sounds {
 

@@ -1,4 +1,4 @@
-#include "tests/reference/plain_scans.hpp"
+#include "tools/reference/plain_scans.hpp"
 
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"
