@@ -81,36 +81,31 @@ double in_range(double x) {
     return std::fmod(x, two_pi);
 }
 
+// The sine of `magnitude` a number of quarter turns on: the cosine is the sine one quarter turn on.
+double quarter_turned_sine(double magnitude, int quarter_turns) {
+    int quadrant = 0;
+    const DoubleDouble r = reduced(magnitude, quadrant);
+    switch ((quadrant + quarter_turns) % quadrants) {
+        case 0: return sine_near_zero(r);
+        case 1: return cosine_near_zero(r);
+        case 2: return -sine_near_zero(r);
+        default: return -cosine_near_zero(r);
+    }
+}
+
 }  // namespace
 
 double sine(double x) {
     x = in_range(x);
     if (std::isnan(x)) return x;
-    const double magnitude = std::fabs(x);
-    int quadrant = 0;
-    const DoubleDouble r = reduced(magnitude, quadrant);
-    double result = 0;
-    switch (quadrant % quadrants) {
-        case 0: result = sine_near_zero(r); break;
-        case 1: result = cosine_near_zero(r); break;
-        case 2: result = -sine_near_zero(r); break;
-        default: result = -cosine_near_zero(r); break;
-    }
+    const double result = quarter_turned_sine(std::fabs(x), 0);
     return x < 0 ? -result : result;
 }
 
 double cosine(double x) {
     x = in_range(x);
     if (std::isnan(x)) return x;
-    const double magnitude = std::fabs(x);
-    int quadrant = 0;
-    const DoubleDouble r = reduced(magnitude, quadrant);
-    switch (quadrant % quadrants) {
-        case 0: return cosine_near_zero(r);
-        case 1: return -sine_near_zero(r);
-        case 2: return -cosine_near_zero(r);
-        default: return sine_near_zero(r);
-    }
+    return quarter_turned_sine(std::fabs(x), 1);
 }
 
 }  // namespace bublarium
