@@ -12,7 +12,7 @@ void bot_game(benchmark::State& state, lab::Strength strength) {
     long long won = 0;
     for (auto _ : state) {
         const lab::GameResult game = lab::play_game(round, strength, seed++);
-        won += game.result == lab::Result::Won ? 1 : 0;
+        won += game.result == RoundResult::won ? 1 : 0;
         benchmark::DoNotOptimize(game);
     }
     state.counters["games_per_s"] =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/input_script.hpp"
+#include "game/round_result.hpp"
 
 namespace bublarium {
 
@@ -50,7 +51,7 @@ struct Replay {
     std::vector<MenuOutcome> menus;
     std::vector<Checkpoint> checkpoints;
     long long frames = 0;           // frames recorded
-    std::string result;             // "wygrana", "przegrana" or "przerwana"
+    RoundResult result = RoundResult::unfinished;
     std::uint64_t fingerprint = 0;  // of the state after the final frame
 };
 

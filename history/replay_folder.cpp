@@ -62,7 +62,7 @@ std::string replay_file_name(const Replay& replay, bool record) {
     std::replace(date.begin(), date.end(), ' ', '_');
     std::replace(date.begin(), date.end(), ':', '-');
     const std::string round = (replay.round < 10 ? "0" : "") + std::to_string(replay.round);
-    return date + "_runda" + round + "_" + replay.result + (record ? record_mark : "") + ".txt";
+    return date + "_runda" + round + "_" + round_result_word(replay.result) + (record ? record_mark : "") + ".txt";
 }
 
 std::string save_replay(const std::string& folder, const Replay& replay, bool record) {

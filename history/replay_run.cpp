@@ -56,7 +56,7 @@ ReplayVerdict ReplayRun::verdict() const {
 std::string verdict_text(const Replay& replay, const ReplayVerdict& verdict) {
     if (verdict.matches) {
         return "replay matches its recording: round " + std::to_string(replay.round) + ", " +
-               std::to_string(replay.frames) + " frames, " + replay.result;
+               std::to_string(replay.frames) + " frames, " + round_result_word(replay.result);
     }
     std::string text = "replay differs from its recording: ";
     if (verdict.first_difference) {

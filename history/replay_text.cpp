@@ -17,7 +17,6 @@ namespace bublarium {
 namespace {
 
 const char* const format_word = "bublarium-replay";
-const char* const results[] = {"wygrana", "przegrana", "przerwana"};
 
 std::string hex(std::uint64_t value) {
     char text[17];
@@ -165,10 +164,9 @@ private:
                      std::to_string(most_replay_frames) + ")");
             }
         } else if (key == "result") {
-            if (std::find(std::begin(results), std::end(results), value) == std::end(results)) {
-                fail("unknown result '" + value + "' (wygrana, przegrana or przerwana)");
-            }
-            replay_.result = value;
+            const std::optional<RoundResult> result = round_result_from_word(value);
+            if (!result) fail("unknown result '" + value + "' (wygrana, przegrana or przerwana)");
+            replay_.result = *result;
         } else if (key == "fingerprint") {
             if (value.size() != 16 || !parse_number(value, replay_.fingerprint, 16)) {
                 fail("fingerprint '" + value + "' is not 16 hexadecimal digits");
@@ -318,7 +316,7 @@ std::string replay_text(const Replay& r) {
     out += "title " + printable(r.title) + "\n";
     for (const std::string& line : r.start) out += "start " + line + "\n";
     out += "frames " + std::to_string(r.frames) + "\n";
-    out += "result " + r.result + "\n";
+    out += std::string("result ") + round_result_word(r.result) + "\n";
     out += "fingerprint " + hex(r.fingerprint) + "\n";
     out += "inputs\n";
     std::size_t input = 0, menu = 0, check = 0;

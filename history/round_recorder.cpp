@@ -71,10 +71,4 @@ Replay RoundRecorder::replay() const {
     return replay;
 }
 
-std::string round_result(const State& s) {
-    if (s.wygrana) return "wygrana";
-    if (s.przegrana) return "przegrana";
-    return "przerwana";
-}
-
 }  // namespace bublarium

@@ -34,11 +34,8 @@ private:
     std::vector<ScriptInput> frame_inputs_;
     std::vector<MenuOutcome> frame_menus_;
     MousePosition mouse_{175, 0};  // where the played-back mouse is before this frame's input
-    std::string result_;
+    RoundResult result_ = RoundResult::unfinished;
     std::uint64_t fingerprint_ = 0;
 };
-
-// How a round stands: "wygrana", "przegrana" or, unfinished, "przerwana".
-std::string round_result(const State& s);
 
 }  // namespace bublarium

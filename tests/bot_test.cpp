@@ -16,7 +16,7 @@ namespace {
 int wins(int round, Strength strength, unsigned int first_seed, int games) {
     int won = 0;
     for (int n = 0; n < games; ++n) {
-        won += play_game(round, strength, first_seed + static_cast<unsigned int>(n)).result == Result::Won ? 1 : 0;
+        won += play_game(round, strength, first_seed + static_cast<unsigned int>(n)).result == RoundResult::won ? 1 : 0;
     }
     return won;
 }
@@ -31,7 +31,7 @@ TEST(Bot, GreedyWinsRoundTwoMoreOftenThanRandom) {
 TEST(Bot, EveryGameEndsAcknowledged) {
     for (int strength = 0; strength < strength_count; ++strength) {
         const GameResult game = play_game(1, static_cast<Strength>(strength), 7);
-        EXPECT_NE(game.result, Result::Unfinished) << strength_name(static_cast<Strength>(strength));
+        EXPECT_NE(game.result, RoundResult::unfinished) << strength_name(static_cast<Strength>(strength));
         EXPECT_GT(game.shots, 0);
     }
 }

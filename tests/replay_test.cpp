@@ -224,7 +224,7 @@ TEST(Replays, RecordedGamesPlayBackToTheSameState) {
         ASSERT_EQ(replays.size(), game.results.size());
         for (std::size_t i = 0; i < replays.size(); ++i) {
             SCOPED_TRACE("replay " + std::to_string(i));
-            EXPECT_EQ(replays[i].result, game.results[i]);
+            EXPECT_EQ(round_result_word(replays[i].result), game.results[i]);
             State played;
             const ReplayVerdict verdict = play_back(replays[i], played);
             EXPECT_TRUE(verdict.matches) << verdict_text(replays[i], verdict);
@@ -279,7 +279,7 @@ Replay won_round_3() {
     Replay replay;
     replay.date = "2026-01-02 09:15:00";
     replay.round = 3;
-    replay.result = "wygrana";
+    replay.result = RoundResult::won;
     replay.program = "1.0.0";
     replay.frames = 1;
     return replay;

@@ -89,7 +89,7 @@ TEST(StrangerFiles, AHeaderValueWithControlCharactersIsWrittenSoThatItReadsBack)
     replay.date = "2026-12-17\t10:31:05";
     replay.title = "bublarium\x7f";
     replay.frames = 1;
-    replay.result = "przerwana";
+    replay.result = RoundResult::unfinished;
     std::istringstream text(replay_text(replay));
     const Replay read = parse_replay(text, "r");
     EXPECT_EQ(read.program, "1.0.0?");

@@ -25,15 +25,6 @@ private:
 
 }  // namespace
 
-const char* result_name(Result result) {
-    switch (result) {
-        case Result::Won: return "won";
-        case Result::Lost: return "lost";
-        case Result::Unfinished: return "unfinished";
-    }
-    return "";
-}
-
 GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds) {
     seed_random(seed);
     State state = started_round(round);
@@ -45,7 +36,7 @@ GameResult play_game(int round, Strength strength, unsigned int seed, const Roun
         frame(state, host, bot.decide(state));
         if (state.ruch && !flying) ++game.shots;
     }
-    game.result = state.wygrana ? Result::Won : state.przegrana ? Result::Lost : Result::Unfinished;
+    game.result = round_result(state);
     game.score = state.score;
     return game;
 }

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "board/round_catalogue.hpp"
+#include "game/round_result.hpp"
 #include "tools/lab/bot.hpp"
 
 namespace bublarium::lab {
 
-enum class Result { Won, Lost, Unfinished };
-const char* result_name(Result result);
 
 struct GameResult {
-    Result result = Result::Unfinished;
+    RoundResult result = RoundResult::unfinished;
     int shots = 0;
     int score = 0;
     long long frames = 0;

@@ -59,7 +59,7 @@ std::string games_csv(const std::vector<Played>& games) {
     out << "round,strength,index,seed,result,shots,score,frames\n";
     for (const Played& p : games) {
         out << p.job.round << ',' << strength_name(p.job.strength) << ',' << p.job.index << ',' << p.job.seed << ','
-            << result_name(p.game.result) << ',' << p.game.shots << ',' << p.game.score << ',' << p.game.frames << '\n';
+            << round_result_report_word(p.game.result) << ',' << p.game.shots << ',' << p.game.score << ',' << p.game.frames << '\n';
     }
     return out.str();
 }
@@ -127,11 +127,11 @@ bool write_report(const std::filesystem::path& folder, const std::vector<Played>
         Summary& summary = summaries[static_cast<std::size_t>(p.job.round)][static_cast<int>(p.job.strength)];
         ++summary.games;
         summary.score += p.game.score;
-        if (p.game.result == Result::Won) {
+        if (p.game.result == RoundResult::won) {
             ++summary.won;
             summary.shots_to_win.push_back(p.game.shots);
             most_shots = std::max(most_shots, p.game.shots);
-        } else if (p.game.result == Result::Lost) {
+        } else if (p.game.result == RoundResult::lost) {
             ++summary.lost;
         }
     }
@@ -168,7 +168,7 @@ bool write_report(const std::filesystem::path& folder, const std::vector<Played>
     std::vector<std::vector<int>> counts(static_cast<std::size_t>(bins), std::vector<int>(strength_count));
     int most_in_bin = 0;
     for (const Played& p : games) {
-        if (p.game.result != Result::Won) continue;
+        if (p.game.result != RoundResult::won) continue;
         int& count = counts[static_cast<std::size_t>(p.game.shots / shots_bin)][static_cast<int>(p.job.strength)];
         most_in_bin = std::max(most_in_bin, ++count);
     }
