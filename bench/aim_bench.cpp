@@ -1,16 +1,16 @@
 // The aim trace over the full board at a shallow and at a straight-up aim.
 #include <benchmark/benchmark.h>
 
-#include "bench/boards.hpp"
 #include "bench/both_scans.hpp"
 #include "ground/geometry.hpp"
+#include "kit/boards.hpp"
 
 namespace bublarium::bench {
 namespace {
 
 // The trace rebuilds the guide from scratch and leaves the board alone, so one copy serves every iteration.
 void aim_trace(benchmark::State& state, float angle, const BoardScans* scans) {
-    State s = full_board();
+    State s = kit::full_board();
     s.stan = angle;
     for (auto _ : state) {
         scans->aim_guide(s);

@@ -1,16 +1,16 @@
 // The ball pass over the full board with a host that shows every ball; no scan set takes part.
 #include <benchmark/benchmark.h>
 
-#include "bench/boards.hpp"
 #include "bench/hosts.hpp"
 #include "game/ball_pass.hpp"
+#include "kit/boards.hpp"
 
 namespace bublarium::bench {
 namespace {
 
 // Nothing on the prepared board pops, falls or shakes, so the pass leaves it as it was.
 void ball_pass_full_board(benchmark::State& state) {
-    State s = full_board();
+    State s = kit::full_board();
     ShowingHost host;
     for (auto _ : state) {
         ball_pass(s, host);

@@ -1,17 +1,17 @@
 // Whole bot games per second on one core: a round played from its start to its acknowledged end.
 #include <benchmark/benchmark.h>
 
-#include "tools/lab/bot_game.hpp"
+#include "kit/bot_round.hpp"
 
 namespace bublarium::bench {
 namespace {
 
-void bot_game(benchmark::State& state, lab::Strength strength) {
+void bot_game(benchmark::State& state, kit::Strength strength) {
     const int round = static_cast<int>(state.range(0));
     unsigned int seed = 1;
     long long won = 0;
     for (auto _ : state) {
-        const lab::GameResult game = lab::play_game(round, strength, seed++);
+        const kit::RoundOutcome game = kit::play_bot_round(round, strength, seed++);
         won += game.result == RoundResult::won ? 1 : 0;
         benchmark::DoNotOptimize(game);
     }
@@ -20,8 +20,8 @@ void bot_game(benchmark::State& state, lab::Strength strength) {
     state.counters["won"] = benchmark::Counter(static_cast<double>(won), benchmark::Counter::kAvgIterations);
 }
 
-void greedy_game(benchmark::State& state) { bot_game(state, lab::Strength::Greedy); }
-void lookahead_game(benchmark::State& state) { bot_game(state, lab::Strength::LookAhead); }
+void greedy_game(benchmark::State& state) { bot_game(state, kit::Strength::Greedy); }
+void lookahead_game(benchmark::State& state) { bot_game(state, kit::Strength::LookAhead); }
 
 BENCHMARK(greedy_game)->Arg(1)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(lookahead_game)->Arg(1)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/neighbour_scans.hpp"
-#include "tools/reference/plain_scans.hpp"
+#include "kit/plain_scans.hpp"
 
 namespace bublarium::bench {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/boards.hpp"
 #include "game/frame.hpp"
+#include "kit/boards.hpp"
 #include "screens/app_input.hpp"
 #include "window/field_window.hpp"
 #include "window/game_window.hpp"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     choose_window_scale(scale);
 
-    const State& prepared = bench::full_board();
+    const State& prepared = kit::full_board();
     State s = prepared;
     // Effects and music on, as a new player has them; no key here switches them, so nothing is saved.
     SoundPlayer sounds(SoundSettings{}, sound_settings_file_name);

@@ -2,10 +2,10 @@
 // simulator's own loop from the round build on, counted in frames per second.
 #include <benchmark/benchmark.h>
 
-#include "bench/boards.hpp"
 #include "bench/both_scans.hpp"
-#include "bench/hosts.hpp"
 #include "game/frame.hpp"
+#include "kit/boards.hpp"
+#include "kit/headless_host.hpp"
 
 namespace bublarium::bench {
 namespace {
@@ -14,11 +14,12 @@ constexpr long long sim_frames = 10000;
 
 // An idle frame changes only counters that cycle, so the frames run on one state.
 void idle_frame(benchmark::State& state, const BoardScans* scans) {
-    State s = idle_round_two();
-    sim::SimHost host = idle_host();
+    State s = kit::idle_round_two();
+    kit::HeadlessHost host;
+    ScriptFeed idle(kit::idle_script());
     long long f = 0;
     for (auto _ : state) {
-        frame(s, host, host.take_input(f++), *scans);
+        frame(s, host, idle.take_input(f++), *scans);
         benchmark::DoNotOptimize(s);
     }
 }
@@ -27,10 +28,11 @@ void idle_frame(benchmark::State& state, const BoardScans* scans) {
 void sim_frames_per_second(benchmark::State& state, const BoardScans* scans) {
     long long frames = 0;
     for (auto _ : state) {
-        State s = chosen_round_two();
-        sim::SimHost host = idle_host();
+        State s = kit::chosen_round_two();
+        kit::HeadlessHost host;
+        ScriptFeed idle(kit::idle_script());
         for (long long f = 0; f < sim_frames && !round_menu_due(s); ++f, ++frames) {
-            frame(s, host, host.take_input(f), *scans);
+            frame(s, host, idle.take_input(f), *scans);
         }
         benchmark::DoNotOptimize(s);
     }

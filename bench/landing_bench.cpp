@@ -1,22 +1,23 @@
 // The frame in which a shot lands on the full board at k = 498 and a group pops.
 #include <benchmark/benchmark.h>
 
-#include "bench/boards.hpp"
 #include "bench/both_scans.hpp"
-#include "bench/hosts.hpp"
 #include "game/frame.hpp"
+#include "kit/boards.hpp"
+#include "kit/headless_host.hpp"
 
 namespace bublarium::bench {
 namespace {
 
 void landing_frame(benchmark::State& state, const State& prepared, const BoardScans* scans) {
-    sim::SimHost host = idle_host();
+    kit::HeadlessHost host;
+    ScriptFeed idle(kit::idle_script());
     long long f = 0;
     for (auto _ : state) {
         // The landing changes the board, so every iteration starts from a copy of the prepared
         // state; both scan sets pay the same copy.
         State s = prepared;
-        frame(s, host, host.take_input(f++), *scans);
+        frame(s, host, idle.take_input(f++), *scans);
         benchmark::DoNotOptimize(s);
     }
 }
@@ -24,9 +25,9 @@ void landing_frame(benchmark::State& state, const State& prepared, const BoardSc
 [[maybe_unused]] const bool registered =
     register_for_both_scans(
         "landing_frame_k498",
-        [](benchmark::State& state, const BoardScans* scans) { landing_frame(state, full_board(), scans); }) &&
+        [](benchmark::State& state, const BoardScans* scans) { landing_frame(state, kit::full_board(), scans); }) &&
     register_for_both_scans("landing_frame_flood", [](benchmark::State& state, const BoardScans* scans) {
-        landing_frame(state, flood_board(), scans);
+        landing_frame(state, kit::flood_board(), scans);
     });
 
 }  // namespace

@@ -17,7 +17,7 @@ BallShape look_of(int kolor, int specjal, std::string* console = nullptr) {
     FakeHost host;
     frame(s, host);
     if (console != nullptr) {
-        *console = host.out.str();
+        *console = host.printed().str();
     }
     const std::optional<BallShape> shape = host.drawn_slot(5);
     EXPECT_TRUE(shape.has_value());
@@ -117,7 +117,7 @@ TEST(BallLook, InvalidCodesAreReportedEveryFrameAlsoForHiddenSlots) {
     frame(s, host);
     frame(s, host);
     // The pass runs from the top slot down, so slot 23 reports before slot 4.
-    EXPECT_EQ(host.out.str(), "zly kolorzly specjal4\nzly kolorzly specjal4\n");
+    EXPECT_EQ(host.printed().str(), "zly kolorzly specjal4\nzly kolorzly specjal4\n");
 }
 
 TEST(BallLook, OnlyThePassThroughShotHasAnOutline) {
@@ -127,7 +127,7 @@ TEST(BallLook, OnlyThePassThroughShotHasAnOutline) {
         s.przenikanie = przenikanie;
         FakeHost host;
         frame(s, host);
-        for (const BallShape& shape : host.drawn) {
+        for (const BallShape& shape : host.balls()) {
             EXPECT_EQ(shape.outline, przenikanie && shape.slot == shot_slot) << "slot " << shape.slot;
         }
     }

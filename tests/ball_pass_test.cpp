@@ -28,7 +28,7 @@ TEST(BallPass, ShotFirstThenNextBallThenBoardFromTheTop) {
         expected.push_back(i);  // every slot below the loaded one; parked slots are drawn off-screen
     }
     std::vector<int> order;
-    for (const BallShape& shape : host.drawn) {
+    for (const BallShape& shape : host.balls()) {
         order.push_back(shape.slot);
     }
     EXPECT_EQ(order, expected) << "slot 152 is loaded and hidden; the queue is not drawn";

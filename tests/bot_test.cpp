@@ -1,13 +1,17 @@
-// The bot plays like a player who aims: greedy wins more than random; the lab's output does not depend
-// on how many workers play it.
+// The bot plays like a player who aims: greedy wins more than random; its script replays its game; the
+// lab's output does not depend on how many workers play it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
-#include "tools/lab/bot_game.hpp"
+#include "game/input_script.hpp"
+#include "ground/state_fingerprint.hpp"
+#include "kit/bot_round.hpp"
+#include "kit/headless_host.hpp"
 #include "tools/lab/lab_report.hpp"
 
 namespace bublarium::lab {
@@ -16,7 +20,7 @@ namespace {
 int wins(int round, Strength strength, unsigned int first_seed, int games) {
     int won = 0;
     for (int n = 0; n < games; ++n) {
-        won += play_game(round, strength, first_seed + static_cast<unsigned int>(n)).result == RoundResult::won ? 1 : 0;
+        won += kit::play_bot_round(round, strength, first_seed + static_cast<unsigned int>(n)).result == RoundResult::won ? 1 : 0;
     }
     return won;
 }
@@ -30,9 +34,38 @@ TEST(Bot, GreedyWinsRoundTwoMoreOftenThanRandom) {
 
 TEST(Bot, EveryGameEndsAcknowledged) {
     for (int strength = 0; strength < strength_count; ++strength) {
-        const GameResult game = play_game(1, static_cast<Strength>(strength), 7);
+        const kit::RoundOutcome game = kit::play_bot_round(1, static_cast<Strength>(strength), 7);
         EXPECT_NE(game.result, RoundResult::unfinished) << strength_name(static_cast<Strength>(strength));
         EXPECT_GT(game.shots, 0);
+    }
+}
+
+// Whatever the bot does, its script lines say all of it: fed back through the simulator's script feed, they
+// play the same game to the same state.
+TEST(Bot, ItsScriptReplaysItsGame) {
+    constexpr kit::Habits every_habit{true, true, true};
+    constexpr long long frames = 6000;
+    const std::pair<Strength, kit::Habits> bots[] = {
+        {Strength::Greedy, {}}, {Strength::Colour, every_habit}, {Strength::Wild, every_habit}};
+    for (const auto& [strength, habits] : bots) {
+        SCOPED_TRACE(strength_name(strength));
+        kit::Bot bot(strength, 11, habits);
+        kit::HeadlessHost host;
+        State played = kit::seeded_round(3, 11);
+        const kit::RoundOutcome outcome = kit::play_frames(
+            played, host, frames, [&bot](const State& s, long long f) { return bot.decide(s, f); });
+        EXPECT_GT(outcome.shots, 0);
+
+        std::istringstream text(bot.script());
+        ScriptFeed feed(parse_script(text, "bot"));
+        kit::HeadlessHost replay_host;
+        State replayed = kit::seeded_round(3, 11);
+        const kit::RoundOutcome replayed_outcome = kit::play_frames(
+            replayed, replay_host, frames, [&feed](const State&, long long f) { return feed.take_input(f); });
+        EXPECT_EQ(replayed_outcome.frames, outcome.frames);
+        EXPECT_EQ(replayed_outcome.shots, outcome.shots);
+        EXPECT_EQ(state_fingerprint(replayed), state_fingerprint(played));
+        EXPECT_EQ(replay_host.printed().str(), host.printed().str());
     }
 }
 

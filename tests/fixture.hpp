@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,53 +10,57 @@
 #include "game/ball_look.hpp"
 #include "game/frame.hpp"
 #include "game/frame_input.hpp"
-#include "game/host.hpp"
 #include "game/reset.hpp"
 #include "ground/codes.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
+#include "kit/bot.hpp"
+#include "kit/showing_host.hpp"
 
 namespace bublarium::testing {
 
-// Also the player: the mouse and the events set up for the next frame.
-class FakeHost : public Host {
+// The kit's host that keeps the shown balls, counting the menus and keeping every title; also the
+// player: the mouse and the events set up for the next frame.
+class FakeHost : public kit::ShowingHost {
 public:
     MousePosition mouse_at{cannon_x, 0};
     std::vector<Event> events;
     std::vector<std::string> titles;
-    std::ostringstream out;
-    std::vector<BallShape> drawn;
     int main_menus = 0;
     int round_menus = 0;
-    bool open = true;
 
     // The next frame's input; the mouse stays where it is, the events are used up.
     FrameInput take_input() { return {mouse_at, std::exchange(events, {})}; }
 
-    void close_window() override { open = false; }
-    bool window_open() const override { return open; }
-    void set_title(const std::string& title) override { titles.push_back(title); }
-    std::ostream& console() override { return out; }
+    void set_title(const std::string& title) override {
+        titles.push_back(title);
+        ShowingHost::set_title(title);
+    }
     void main_menu(State&) override { ++main_menus; }
     void round_menu(State&) override { ++round_menus; }
-    void draw_scene(const State&) override { drawn.clear(); }
-    bool shows_balls() const override { return true; }
-    void draw_ball(const BallShape& shape) override { drawn.push_back(shape); }
-    void present() override {}
 
     void key(Key k) { events.push_back({EventType::KeyPressed, k}); }
+    void click() { events.push_back({EventType::MouseButtonPressed, Key::Other}); }
+    // What a player decided for the next frame, after the events already set up.
+    void play(const FrameInput& input) {
+        mouse_at = input.mouse;
+        events.insert(events.end(), input.events.begin(), input.events.end());
+    }
 
     // What slot `slot` was drawn with in the latest frame, if it was drawn.
     std::optional<BallShape> drawn_slot(int slot) const {
-        for (const BallShape& shape : drawn) {
+        for (const BallShape& shape : balls()) {
             if (shape.slot == slot) {
                 return shape;
             }
         }
         return std::nullopt;
     }
-    void click() { events.push_back({EventType::MouseButtonPressed, Key::Other}); }
 };
+
+// The tests' random player: the kit's bot in its random-script mode, pausing and dumping the marks now and
+// then, from a generator of its own, so that a change to the player never changes the boards the rounds build.
+inline kit::Bot random_player(unsigned int seed) { return kit::Bot(kit::Strength::Wild, seed, {true, true, false}); }
 
 // One frame with the input set up on the host.
 inline void frame(State& s, FakeHost& host, const BoardScans& scans = neighbour_scans()) {

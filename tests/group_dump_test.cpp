@@ -28,7 +28,7 @@ std::string dump(State& s) {
     s.pause = true;
     host.key(Key::D);
     frame(s, host);
-    return host.out.str();
+    return host.printed().str();
 }
 
 TEST(GroupDump, FirstRowPairOfAFullBoard) {

@@ -57,7 +57,7 @@ TEST(Input, OtherKeysOnlyResetIdleCount) {
     EXPECT_EQ(s.bezczynny, 0);
     EXPECT_FALSE(s.ruch);
     EXPECT_FALSE(s.pause);
-    EXPECT_EQ(host.out.str(), "");
+    EXPECT_EQ(host.printed().str(), "");
 }
 
 TEST(Input, PauseTogglesOnEachPress) {
@@ -154,7 +154,7 @@ TEST(Input, EventsBehindACloseAreNotHandled) {
     EXPECT_FALSE(host.window_open());
     EXPECT_FALSE(s.pause);
     EXPECT_EQ(host.main_menus, 0);
-    EXPECT_EQ(host.drawn.front().slot, shot_slot) << "the rest of the frame still runs";
+    EXPECT_EQ(host.balls().front().slot, shot_slot) << "the rest of the frame still runs";
 }
 
 }  // namespace

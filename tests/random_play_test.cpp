@@ -7,9 +7,8 @@
 #include "game/start_round.hpp"
 #include "ground/constants.hpp"
 #include "ground/random.hpp"
+#include "kit/state_bounds.hpp"
 #include "tests/play.hpp"
-#include "tests/random_player.hpp"
-#include "tools/reference/state_bounds.hpp"
 
 namespace bublarium::testing {
 namespace {
@@ -21,7 +20,7 @@ TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
     constexpr int wanted_shots = 10000;
     State s = started_round(1);
     FakeHost host;
-    Player player(s, 1);
+    kit::Bot player = random_player(1);
     int shots = 0;
     int rounds = 0;
     int wins = 0;
@@ -35,7 +34,7 @@ TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
         int score = 0;
         bool ended = false;
         while (host.round_menus == menus && frames < 3000000) {
-            player.step(host);
+            host.play(player.decide(s, frames));
             const bool was_paused = s.pause;
             const bool was_resting = s.kolizja;
             frame(s, host);
@@ -62,7 +61,7 @@ TEST(RandomPlay, TenThousandShotsAcrossAllRoundsKeepTheStateInBounds) {
         ASSERT_TRUE(ended) << "round " << round << " never ended";
         ++rounds;
     }
-    EXPECT_EQ(host.out.str().find("zly"), std::string::npos) << "a code outside its table was drawn";
+    EXPECT_EQ(host.printed().str().find("zly"), std::string::npos) << "a code outside its table was drawn";
     EXPECT_GE(rounds, 24);
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);

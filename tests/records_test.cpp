@@ -12,7 +12,6 @@
 #include "game/start_round.hpp"
 #include "history/records_file.hpp"
 #include "files/atomic_file.hpp"
-#include "tests/random_player.hpp"
 #include "tests/window_session.hpp"
 
 namespace bublarium::testing {
@@ -158,11 +157,11 @@ TEST(Records, AFailedSaveLeavesTheOldFileWhole) {
 // Round 1 won in the window, until the round menu opens; what the win counted as the menu opened.
 Record win_round_1(WindowSession& w, bool& new_record_shown) {
     choose_round(w.s, 1);
-    Player player(w.s, 1);
-    w.window.on_round_menu = [&w](State&) { w.window.open = false; };
+    kit::Bot player = random_player(1);
+    w.window.on_round_menu = [&w](State&) { w.window.close_window(); };
     Record won{-1, -1};
-    w.run(20000, [&](long long) {
-        player.step(w.window);
+    w.run(20000, [&](long long f) {
+        w.window.play(player.decide(w.s, f));
         if (w.s.wygrana) won = round_record(w.s);
         new_record_shown = new_record_shown || w.history.new_record(w.s);
     });

@@ -15,7 +15,6 @@
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
 #include "history/state_changes.hpp"
-#include "tests/random_player.hpp"
 #include "tests/window_session.hpp"
 
 namespace bublarium::testing {
@@ -76,7 +75,7 @@ struct Game {
 };
 
 void close_at_round_menu(WindowSession& w) {
-    w.window.on_round_menu = [&w](State&) { w.window.open = false; };
+    w.window.on_round_menu = [&w](State&) { w.window.close_window(); };
 }
 
 const Game games[] = {
@@ -96,7 +95,7 @@ const Game games[] = {
      [](const WindowSession& w, const std::vector<Replay>& replays) {
          EXPECT_TRUE(holds_key(replays[0], Key::P));
          EXPECT_TRUE(holds_key(replays[0], Key::D));
-         EXPECT_NE(w.window.out.str().find("   1\n"), std::string::npos) << "the dump was printed";
+         EXPECT_NE(w.window.printed().str().find("   1\n"), std::string::npos) << "the dump was printed";
      }},
     {"Escape: resumed, closed, resumed while paused",
      2,
@@ -211,12 +210,12 @@ TEST(Replays, RecordedGamesPlayBackToTheSameState) {
         SCOPED_TRACE(game.name);
         WindowSession w;
         choose_round(w.s, game.round);
-        Player player(w.s, game.player);
+        kit::Bot player = random_player(game.player);
         std::function<void(long long)> extra = [](long long) {};
         game.set_up(w, extra);
         w.run(frame_limit, [&](long long f) {
             extra(f);
-            player.step(w.window);
+            w.window.play(player.decide(w.s, f));
         });
 
         std::vector<Replay> replays;
@@ -239,8 +238,8 @@ TEST(Replays, RecordedGamesPlayBackToTheSameState) {
 TEST(Replays, TheLastRoundPlayedEndsInTheStateTheWindowLeft) {
     WindowSession w;
     choose_round(w.s, 6);
-    Player player(w.s, 4);
-    w.run(1500, [&](long long) { player.step(w.window); });
+    kit::Bot player = random_player(4);
+    w.run(1500, [&](long long f) { w.window.play(player.decide(w.s, f)); });
     const std::vector<std::string> files = w.replay_files();
     ASSERT_EQ(files.size(), 2u);
     State played;
@@ -251,8 +250,8 @@ TEST(Replays, TheLastRoundPlayedEndsInTheStateTheWindowLeft) {
 TEST(Replays, AReplayThatDriftsNamesTheFirstStateThatDiffers) {
     WindowSession w;
     choose_round(w.s, 1);
-    Player player(w.s, 2);
-    w.run(400, [&](long long) { player.step(w.window); });
+    kit::Bot player = random_player(2);
+    w.run(400, [&](long long f) { w.window.play(player.decide(w.s, f)); });
     Replay replay = w.replay(w.replay_files()[0]);
     // A shot fired later than it was: the states agree until the first checkpoint after it.
     std::vector<ScriptInput>& inputs = replay.inputs;

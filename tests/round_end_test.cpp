@@ -183,7 +183,7 @@ TEST(RoundEnd, AHangingColourAboveTheCountEntersTheDraws) {
     load(s, {kolor_green, kolor_green, kolor_green});
     run(s, host, 3);
     EXPECT_EQ(s.liczba_kolorow, kolor_blue);
-    EXPECT_EQ(host.out.str(), "4");
+    EXPECT_EQ(host.printed().str(), "4");
 }
 
 // Pass-through shots straight up leave through the top edge, each retiring a slot, until the slots run out.

@@ -15,8 +15,8 @@
 #include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state_fingerprint.hpp"
+#include "kit/plain_scans.hpp"
 #include "tests/fixture.hpp"
-#include "tools/reference/plain_scans.hpp"
 
 namespace bublarium::testing {
 namespace {
@@ -88,8 +88,8 @@ Run play(State s, const BoardScans& scans, unsigned seed) {
         }
         frame(s, host, scans);
         run.fingerprints.push_back(state_fingerprint(s));
-        run.printed.push_back(host.out.str());
-        host.out.str("");
+        run.printed.push_back(host.printed().str());
+        host.printed().str("");
     }
     return run;
 }

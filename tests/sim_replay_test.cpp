@@ -12,7 +12,6 @@
 #include "board/built_in_pack_text.hpp"
 #include "board/round_pack.hpp"
 #include "game/start_round.hpp"
-#include "tests/random_player.hpp"
 #include "tests/sim_runner.hpp"
 #include "tests/window_session.hpp"
 
@@ -24,12 +23,12 @@ const std::string& recorded() {
     static const std::string text = [] {
         WindowSession w;
         choose_round(w.s, 2);
-        Player player(w.s, 1);
+        kit::Bot player = random_player(1);
         w.window.on_main_menu = [](State& s) { s.kontynuacja = false; };
         w.run(400, [&](long long f) {
             if (f == 100) w.window.key(Key::Escape);
             if (f == 150 || f == 170) w.window.key(Key::P);
-            player.step(w.window);
+            w.window.play(player.decide(w.s, f));
         });
         return file_text(w.replay_folder() + "/" + w.replay_files().at(0));
     }();

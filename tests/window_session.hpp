@@ -62,7 +62,7 @@ public:
     // Runs up to `frames` frames, each after `step` has set its input on `window`; stops when the window
     // closes or `stop` is set (the process ended in a menu), then ends the history as the game does.
     void run(long long frames, const std::function<void(long long)>& step) {
-        for (long long f = 0; f < frames && window.open && !stop; ++f) {
+        for (long long f = 0; f < frames && window.window_open() && !stop; ++f) {
             step(f);
             const FrameInput input = window.take_input();
             // A second of play between frames 0 and 60: rounds started apart get seeds of their own.

@@ -11,11 +11,10 @@
 
 #include "game/frame.hpp"
 #include "game/frame_input.hpp"
-#include "game/host.hpp"
-#include "game/start_round.hpp"
 #include "ground/geometry.hpp"
-#include "ground/random.hpp"
 #include "ground/state.hpp"
+#include "kit/headless_host.hpp"
+#include "kit/play_round.hpp"
 #include "window/game_screen.hpp"
 
 namespace {
@@ -23,18 +22,11 @@ namespace {
 using namespace bublarium;
 
 // One frame drawn off screen.
-class PictureHost final : public Host {
+class PictureHost final : public kit::HeadlessHost {
 public:
-    PictureHost(sf::RenderTexture& target, GameScreen& screen) : target_(target), screen_(screen) {}
+    PictureHost(sf::RenderTexture& target, GameScreen& screen)
+        : HeadlessHost(std::cout), target_(target), screen_(screen) {}
 
-    std::string title;
-
-    void close_window() override {}
-    bool window_open() const override { return true; }
-    void set_title(const std::string& text) override { title = text; }
-    std::ostream& console() override { return std::cout; }
-    void main_menu(State&) override {}
-    void round_menu(State&) override {}
     void draw_scene(const State& state) override { screen_.draw_scene(state); }
     bool shows_balls() const override { return true; }
     void draw_ball(const BallShape& shape) override { screen_.draw_ball(shape); }
@@ -79,11 +71,10 @@ int main(int argc, char** argv) {
     }
 
     for (int n = 1; n <= round_count; ++n) {
-        State s = started_round(n);
+        // Random colours repeat from run to run, so two runs give the same pictures.
+        State s = kit::seeded_round(n, static_cast<unsigned int>(n));
         // Made afresh for every round, as the game window's start-up makes it for the first.
         GameScreen screen(target, s);
-        // Random colours repeat from run to run, so two runs give the same pictures.
-        seed_random(static_cast<unsigned int>(n));
         PictureHost host(target, screen);
         // The mouse straight above the cannon, no events.
         frame(s, host, FrameInput{{cannon_x, 100}, {}});
@@ -91,12 +82,11 @@ int main(int argc, char** argv) {
         if (!save(target, folder / name)) {
             return 1;
         }
-        std::cout << name << "  " << host.title << "\n";
+        std::cout << name << "  " << host.title() << "\n";
     }
 
-    State s = started_round(1);
+    State s = kit::seeded_round(1, 1);
     GameScreen screen(target, s);
-    seed_random(1);
     PictureHost host(target, screen);
     frame(s, host, FrameInput{{cannon_x, 100}, {}});
     frame(s, host, FrameInput{{cannon_x, 100}, {Event{EventType::KeyPressed, Key::P}}});

@@ -2,19 +2,16 @@
 // script of shots, drawn from the pack's fingerprint, plays each for up to 600 frames headless.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "board/round_pack.hpp"
-#include "game/frame.hpp"
 #include "game/input_script.hpp"
-#include "game/start_round.hpp"
 #include "ground/geometry.hpp"
-#include "ground/state.hpp"
-#include "tools/sim/sim_host.hpp"
+#include "kit/headless_host.hpp"
+#include "kit/play_round.hpp"
 
 namespace {
 
@@ -56,12 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reading.has_errors()) return 0;
     std::minstd_rand random(static_cast<std::minstd_rand::result_type>(reading.fingerprint));
     for (int round = 1; round <= static_cast<int>(reading.pack.rounds.size()); ++round) {
-        std::srand(static_cast<unsigned int>(random()));
-        State s = started_round(round);
-        sim::SimHost host(random_script(random), reading.pack);
-        for (long long f = 0; f < frames_per_round && !round_menu_due(s) && host.window_open(); ++f) {
-            frame(s, host, host.take_input(f));
-        }
+        const auto seed = static_cast<unsigned int>(random());
+        ScriptFeed feed(random_script(random));
+        kit::HeadlessHost host(std::cout, reading.pack);
+        kit::play_round(round, seed, host, frames_per_round,
+                        [&feed](const State&, long long f) { return feed.take_input(f); });
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "history/replay_pack.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
-#include "tools/sim/replay_host.hpp"
+#include "kit/replay_host.hpp"
 
 namespace {
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     State s;
     ReplayRun run(replay, s);
-    sim::ReplayHost host(run, rounds);
+    kit::ReplayHost host(run, rounds);
     while (!run.over(host) && run.next_frame() < frame_limit) {
         frame(s, host, run.take_input());
         run.end_frame();

@@ -1,4 +1,4 @@
-// Fuzzing the frame loop through the simulator's host: the first byte picks the round, the second the
+// Fuzzing the frame loop as the simulator plays it: the first byte picks the round, the second the
 // seed of the rules' random numbers, the rest is a script, played for up to 3,000 frames.
 #include <cstddef>
 #include <cstdint>
@@ -6,12 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "game/frame.hpp"
 #include "game/input_script.hpp"
-#include "game/start_round.hpp"
-#include "ground/random.hpp"
-#include "ground/state.hpp"
-#include "tools/sim/sim_host.hpp"
+#include "kit/headless_host.hpp"
+#include "kit/play_round.hpp"
 
 namespace {
 
@@ -37,12 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ScriptError&) {
         return 0;
     }
-    seed_random(seed);
-    State s = started_round(round);
-    sim::SimHost host(std::move(script));
-    for (long long f = 0; f < frame_limit && !round_menu_due(s); ++f) {
-        frame(s, host, host.take_input(f));
-        if (!host.window_open()) break;
-    }
+    ScriptFeed feed(std::move(script));
+    kit::HeadlessHost host(std::cout);
+    kit::play_round(round, seed, host, frame_limit, [&feed](const State&, long long f) { return feed.take_input(f); });
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ground/state.hpp"
+#include "kit/bot_round.hpp"
 
 namespace bublarium::lab {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // One finished game as a worker reports it: small enough that a pipe write never interleaves.
 struct Record {
     std::uint32_t job = 0;
-    GameResult game;
+    kit::RoundOutcome game;
 };
 
 // Spreads the bits of the job's numbers over the whole seed, so neighbouring jobs play unrelated games.
@@ -31,7 +31,7 @@ void play_share(const std::vector<Job>& jobs, const RoundPack& rounds, int worke
     for (std::size_t j = static_cast<std::size_t>(worker); j < jobs.size(); j += static_cast<std::size_t>(workers)) {
         Record record;
         record.job = static_cast<std::uint32_t>(j);
-        record.game = play_game(jobs[j].round, jobs[j].strength, jobs[j].seed, rounds);
+        record.game = kit::play_bot_round(jobs[j].round, jobs[j].strength, jobs[j].seed, rounds);
         if (write(out, &record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
     }
 }

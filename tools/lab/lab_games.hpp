@@ -5,9 +5,16 @@
 #include <functional>
 #include <vector>
 
-#include "tools/lab/bot_game.hpp"
+#include "board/round_catalogue.hpp"
+#include "kit/bot.hpp"
+#include "kit/play_round.hpp"
 
 namespace bublarium::lab {
+
+// The lab measures the bot at its first three strengths.
+using kit::Strength;
+using kit::strength_name;
+constexpr int strength_count = kit::lab_strength_count;
 
 struct Job {
     int round = 1;
@@ -18,7 +25,7 @@ struct Job {
 
 struct Played {
     Job job;
-    GameResult game;
+    kit::RoundOutcome game;
 };
 
 // Rounds 1..rounds, every strength, `games` each, in that order; each seed from `seed` and the job alone.

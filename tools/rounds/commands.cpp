@@ -8,11 +8,12 @@
 
 #include "board/built_in_pack_text.hpp"
 #include "board/round_pack.hpp"
-#include "game/frame.hpp"
 #include "files/atomic_file.hpp"
+#include "game/frame.hpp"
+#include "kit/play_round.hpp"
+#include "kit/showing_host.hpp"
 #include "tools/rounds/board_picture.hpp"
 #include "tools/rounds/first_shot.hpp"
-#include "tools/rounds/headless_round.hpp"
 
 namespace bublarium::rounds {
 namespace {
@@ -87,8 +88,8 @@ int render(const std::string& file, const std::string& round, const std::string&
     }
     ScenePictures pictures;
     if (!read_scene_pictures(pictures)) return 1;
-    State s = chosen_round(n, seed_value);
-    HeadlessHost host(reading.pack);
+    State s = kit::seeded_round(n, seed_value);
+    kit::ShowingHost host(reading.pack);
     frame(s, host, {});
     return save_picture(draw_first_frame(s, host.balls(), pictures), out) ? 0 : 1;
 }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/frame.hpp"
 #include "ground/codes.hpp"
 #include "ground/constants.hpp"
 #include "ground/geometry.hpp"
-#include "tools/rounds/headless_round.hpp"
+#include "kit/headless_host.hpp"
+#include "kit/play_round.hpp"
 
 namespace bublarium::rounds {
 namespace {
@@ -47,17 +47,19 @@ MousePosition aim(int n) {
             cannon_y - static_cast<int>(std::lround(aim_reach * std::sin(radians)))};
 }
 
-// Runs frames aimed at `mouse` until `done` holds or the round ends; false when it never did. The
-// first of them carries a press when `press`.
+// Runs frames aimed at `mouse` until `done` holds, the round ends or the frames run out. The first of them
+// carries a press when `press`.
 template <typename Done>
-bool run_until(State& s, HeadlessHost& host, MousePosition mouse, bool press, int& frames, Done done) {
-    while (frames < frame_limit) {
-        frame(s, host, aimed_input(mouse, press));
-        press = false;
-        ++frames;
-        if (done(s) || s.koniec_gry) return true;
-    }
-    return false;
+void run_until(State& s, kit::HeadlessHost& host, MousePosition mouse, bool press, long long& frames, Done done) {
+    frames += kit::play_frames(
+                  s, host, frame_limit - frames,
+                  [&](const State&, long long f) {
+                      FrameInput input{mouse, {}};
+                      if (press && f == 0) input.events.push_back({EventType::MouseButtonPressed, Key::Other});
+                      return input;
+                  },
+                  [&](const State& state, const kit::PlayedFrame&) { return !done(state) && !state.koniec_gry; })
+                  .frames;
 }
 
 }  // namespace
@@ -65,10 +67,10 @@ bool run_until(State& s, HeadlessHost& host, MousePosition mouse, bool press, in
 FirstShots try_first_shots(const RoundPack& pack, int round) {
     FirstShots found;
     for (int n = 0; n < aim_count; ++n) {
-        State s = chosen_round(round, seed);
-        HeadlessHost host(pack);
+        State s = kit::seeded_round(round, seed);
+        kit::HeadlessHost host(pack);
         const MousePosition mouse = aim(n);
-        int frames = 0;
+        long long frames = 0;
         run_until(s, host, mouse, false, frames, ready_to_shoot);
         ++found.aims;
         if (s.koniec_gry) {

@@ -11,14 +11,13 @@
 #include "board/round_pack.hpp"
 #include "game/frame.hpp"
 #include "game/input_script.hpp"
-#include "game/start_round.hpp"
-#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "history/replay_pack.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
+#include "kit/play_round.hpp"
+#include "kit/replay_host.hpp"
 #include "tools/command_line.hpp"
-#include "tools/sim/replay_host.hpp"
 #include "tools/sim/sim_host.hpp"
 #include "tools/sim/trace.hpp"
 
@@ -122,28 +121,25 @@ RoundPack read_pack(const Options& options) {
 }
 
 void run(const Options& options, const RoundPack& rounds, std::vector<ScriptInput> script, std::FILE* trace) {
-    seed_random(options.seed);
-    State state = started_round(options.round);
     SimHost host(std::move(script), rounds);
     std::string line;
-    for (long long f = 0; f < options.frames && !round_menu_due(state); ++f) {
-        const FrameCues cues = frame(state, host, host.take_input(f));
-        // The frame after which the run stops is always traced, whatever --every says.
-        const bool last = !host.window_open() || f + 1 == options.frames || round_menu_due(state);
-        if (trace != nullptr && (f % options.every == 0 || last)) {
-            write_trace_line(trace, line, f, host.title(), state, options.cues ? &cues : nullptr);
-        }
-        if (!host.window_open()) {
-            break;
-        }
-    }
+    kit::play_round(
+        options.round, options.seed, host, options.frames,
+        [&host](const State&, long long f) { return host.take_input(f); },
+        [&](const State& state, const kit::PlayedFrame& played) {
+            // The frame after which the run stops is always traced, whatever --every says.
+            if (trace != nullptr && (played.frame % options.every == 0 || played.last)) {
+                write_trace_line(trace, line, played.frame, host.title(), state, options.cues ? &played.cues : nullptr);
+            }
+            return true;
+        });
 }
 
 // Exit status 0 when the state ends as recorded, 3 when it does not.
 int run_replay(const Options& options, const Replay& replay, const RoundPack& rounds, std::FILE* trace) {
     State state;
     ReplayRun run(replay, state);
-    ReplayHost host(run, rounds);
+    kit::ReplayHost host(run, rounds);
     host.set_title(replay.title);
     std::string line;
     while (!run.over(host)) {

@@ -10,15 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "game/frame.hpp"
 #include "game/input_script.hpp"
-#include "game/start_round.hpp"
-#include "ground/random.hpp"
 #include "ground/state.hpp"
-#include "tools/reference/state_bounds.hpp"
-#include "tools/sim/sim_host.hpp"
-#include "tools/soak/bot.hpp"
-#include "tools/soak/random_script.hpp"
+#include "kit/bot.hpp"
+#include "kit/headless_host.hpp"
+#include "kit/play_round.hpp"
+#include "kit/random_script.hpp"
+#include "kit/script_text.hpp"
+#include "kit/state_bounds.hpp"
 
 namespace bublarium::soak {
 namespace {
@@ -30,6 +29,8 @@ constexpr long long round_frame_cap = 40'000;
 // Frames a round is still played after its end while nobody acknowledges it.
 constexpr long long frames_after_end = 600;
 const char* const finding_script = "soak-finding-script.txt";
+// The bot pauses, dumps the marks (which reads the slots near k too) and opens the title menu now and then.
+constexpr kit::Habits every_habit{true, true, true};
 
 struct Totals {
     long long frames = 0;
@@ -47,73 +48,57 @@ struct Finding {
     std::string script;
 };
 
-// Plays `s` on `host` until the round menu is due, the window closes, the round has long ended, or the
-// cap; `input(f)` gives frame f's input. Returns what is broken, empty when nothing is.
-template <typename Input>
-std::string play_round(State& s, Host& host, Input input, std::ostringstream& console, long long frame_budget,
-                       Totals& totals) {
+// Plays the round until the round menu is due, the window closes, the round has long ended, or the
+// budget; the state is checked after every frame. Returns what is broken, empty when nothing is.
+std::string play_checked(int round, unsigned int seed, const kit::InputSource& input, long long frame_budget,
+                         Totals& totals) {
+    // The game's prints (dumps, the colour count) are checked, not shown.
+    kit::HeadlessHost host;
+    std::ostringstream& console = host.printed();
+    std::string broken;
     long long ended_at = -1;
-    for (long long f = 0; f < frame_budget && !round_menu_due(s); ++f) {
-        const FrameInput frame_input = input(f);
-        const bool was_paused = s.pause;
-        frame(s, host, frame_input);
-        ++totals.frames;
-        const std::string why = reference::broken(s);
-        if (!why.empty()) {
-            return why + " after frame " + std::to_string(f);
-        }
-        if (!was_paused && s.ruchy == 0 && !s.koniec_gry && s.points != reference::hanging_on_board(s)) {
-            return "points " + std::to_string(s.points) + " after frame " + std::to_string(f);
-        }
-        if (console.tellp() > 0) {
-            if (console.str().find("zly") != std::string::npos) {
-                return "a code outside its table was drawn in frame " + std::to_string(f) + ": " + console.str();
+    bool was_paused = false;
+    const kit::RoundOutcome outcome = kit::play_round(
+        round, seed, host, frame_budget, input, [&](const State& s, const kit::PlayedFrame& played) {
+            const long long f = played.frame;
+            const std::string why = reference::broken(s);
+            if (!why.empty()) {
+                broken = why + " after frame " + std::to_string(f);
+            } else if (!was_paused && s.ruchy == 0 && !s.koniec_gry && s.points != reference::hanging_on_board(s)) {
+                broken = "points " + std::to_string(s.points) + " after frame " + std::to_string(f);
+            } else if (console.tellp() > 0 && console.str().find("zly") != std::string::npos) {
+                broken = "a code outside its table was drawn in frame " + std::to_string(f) + ": " + console.str();
             }
-            console.str("");
-        }
-        if (s.koniec_gry && ended_at < 0) {
-            ended_at = f;
-        }
-        if (!host.window_open() || (ended_at >= 0 && f - ended_at > frames_after_end)) {
-            break;
-        }
-    }
-    if (s.koniec_gry && s.wygrana) {
+            if (console.tellp() > 0) console.str("");
+            was_paused = s.pause;
+            if (s.koniec_gry && ended_at < 0) ended_at = f;
+            return broken.empty() && (ended_at < 0 || f - ended_at <= frames_after_end);
+        });
+    totals.frames += outcome.frames;
+    if (outcome.result == RoundResult::won) {
         ++totals.wins;
-    } else if (s.koniec_gry && s.przegrana) {
+    } else if (outcome.result == RoundResult::lost) {
         ++totals.losses;
     } else {
         ++totals.unfinished;
     }
-    return {};
+    return broken;
 }
 
-Finding play_script(int round, unsigned int seed, std::mt19937& random, std::ostringstream& console, long long budget,
-                    Totals& totals) {
-    Finding finding{{}, round, seed, random_script(random, script_frames)};
-    std::istringstream text(finding.script);
-    sim::SimHost host(parse_script(text, "random script"));
-    seed_random(seed);
-    State s = started_round(round);
-    finding.what = play_round(
-        s, host, [&](long long f) { return host.take_input(f); }, console, budget, totals);
+Finding play_script(int round, unsigned int seed, std::mt19937& random, long long budget, Totals& totals) {
+    const std::vector<ScriptInput> script = kit::random_script(random, script_frames);
+    ScriptFeed feed(script);
+    Finding finding{{}, round, seed, kit::script_text(script)};
+    finding.what = play_checked(
+        round, seed, [&feed](const State&, long long f) { return feed.take_input(f); }, budget, totals);
     return finding;
 }
 
-Finding play_bot(int round, unsigned int seed, std::mt19937& random, std::ostringstream& console, long long budget,
-                 Totals& totals) {
-    BotHost host(console);
-    seed_random(seed);
-    State s = started_round(round);
-    Bot bot(s, random);
+Finding play_bot(int round, unsigned int seed, std::mt19937& random, long long budget, Totals& totals) {
+    kit::Bot bot(kit::Strength::Wild, static_cast<unsigned int>(random()), every_habit);
     Finding finding{{}, round, seed, {}};
-    finding.what = play_round(
-        s, host,
-        [&](long long f) {
-            bot.step(host, f);
-            return host.take_input();
-        },
-        console, budget, totals);
+    finding.what = play_checked(
+        round, seed, [&bot](const State& s, long long f) { return bot.decide(s, f); }, budget, totals);
     finding.script = bot.script();
     return finding;
 }
@@ -137,9 +122,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-    // The game's prints (dumps, the colour count) are checked, not shown.
-    std::ostringstream console;
-    std::streambuf* const standard_output = std::cout.rdbuf(console.rdbuf());
     Totals totals;
     Finding finding;
     for (long long n = 0; totals.frames < static_cast<long long>(frames) && finding.what.empty(); ++n) {
@@ -147,11 +129,10 @@ int main(int argc, char** argv) {
         const unsigned int round_seed = static_cast<unsigned int>(random());
         const long long budget = std::min(round_frame_cap, static_cast<long long>(frames) - totals.frames);
         // All 24 rounds with the bot, then all 24 with random scripts, and so on.
-        finding = n / round_count % 2 == 0 ? play_bot(round, round_seed, random, console, budget, totals)
-                                           : play_script(round, round_seed, random, console, budget, totals);
+        finding = n / round_count % 2 == 0 ? play_bot(round, round_seed, random, budget, totals)
+                                           : play_script(round, round_seed, random, budget, totals);
         ++totals.rounds;
     }
-    std::cout.rdbuf(standard_output);
     std::cout << "soak: " << totals.frames << " frames, " << totals.rounds << " rounds: " << totals.wins << " won, "
               << totals.losses << " lost, " << totals.unfinished << " unfinished\n";
     if (finding.what.empty()) {

@@ -1,4 +1,4 @@
-#include "tools/reference/plain_scans.hpp"
+#include "kit/plain_scans.hpp"
 
 #include "ground/codes.hpp"
 #include "ground/distance.hpp"

@@ -1,4 +1,4 @@
-#include "tools/lab/shot_score.hpp"
+#include "kit/shot_score.hpp"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "shooting/aim_guide.hpp"
 #include "shooting/aiming.hpp"
 
-namespace bublarium::lab {
+namespace bublarium::kit {
 namespace {
 
 constexpr int aim_count = 60;
@@ -156,4 +156,4 @@ State ShotJudge::without(const State& s, const ShotOutcome& outcome) {
     return after;
 }
 
-}  // namespace bublarium::lab
+}  // namespace bublarium::kit

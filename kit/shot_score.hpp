@@ -6,7 +6,7 @@
 #include "game/frame_input.hpp"
 #include "ground/state.hpp"
 
-namespace bublarium::lab {
+namespace bublarium::kit {
 
 // About sixty mouse points across the top of the field, one per aim the bot considers.
 const std::vector<MousePosition>& candidate_aims();
@@ -36,4 +36,4 @@ private:
     std::vector<int> index_;                    // slot -> index into balls_, or -1
 };
 
-}  // namespace bublarium::lab
+}  // namespace bublarium::kit

@@ -1,4 +1,4 @@
-#include "bench/boards.hpp"
+#include "kit/boards.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,19 +6,18 @@
 #include <random>
 #include <vector>
 
-#include "bench/hosts.hpp"
 #include "board/grid.hpp"
 #include "game/frame.hpp"
 #include "game/reset.hpp"
 #include "ground/codes.hpp"
 #include "ground/constants.hpp"
-#include "game/start_round.hpp"
 #include "ground/distance.hpp"
 #include "ground/geometry.hpp"
-#include "ground/random.hpp"
+#include "kit/headless_host.hpp"
+#include "kit/play_round.hpp"
 #include "shooting/shot_velocity.hpp"
 
-namespace bublarium::bench {
+namespace bublarium::kit {
 namespace {
 
 constexpr int loaded_slot = last_loaded_slot;
@@ -153,21 +152,24 @@ const State& flood_board() {
     return board;
 }
 
-State chosen_round_two() {
-    State s = started_round(2);
-    // The board's random colours are the same in every run.
-    seed_random(2);
-    return s;
+std::vector<ScriptInput> idle_script() {
+    ScriptInput mouse;
+    mouse.mouse = MousePosition{window_size, cannon_y};
+    mouse.event = Event{EventType::MouseMoved};
+    return {mouse};
 }
+
+// The board's random colours are the same in every run.
+State chosen_round_two() { return seeded_round(2, 2); }
 
 const State& idle_round_two() {
     static const State round = [] {
         State s = chosen_round_two();
-        sim::SimHost host = idle_host();
-        frame(s, host, host.take_input(0));
+        HeadlessHost host;
+        frame(s, host, ScriptFeed(idle_script()).take_input(0));
         return s;
     }();
     return round;
 }
 
-}  // namespace bublarium::bench
+}  // namespace bublarium::kit

@@ -1,0 +1,21 @@
+#include "kit/bot_round.hpp"
+
+#include "kit/headless_host.hpp"
+
+namespace bublarium::kit {
+namespace {
+
+// A game that has not ended by then is given up: far longer than any round takes a player.
+constexpr long long frame_limit = 100000;
+
+}  // namespace
+
+RoundOutcome play_bot_round(int round, Strength strength, unsigned int seed, const RoundPack& rounds) {
+    // The game's prints stay in the host.
+    HeadlessHost host(rounds);
+    Bot bot(strength, seed);
+    return play_round(round, seed, host, frame_limit,
+                      [&bot](const State& s, long long frame) { return bot.decide(s, frame); });
+}
+
+}  // namespace bublarium::kit

@@ -1,0 +1,15 @@
+// One whole game of one round played by the bot, headless, from the round's start to its acknowledged end:
+// what the lab plays, what its benchmark counts and what the tests of the bot play.
+#pragma once
+
+#include "board/round_catalogue.hpp"
+#include "kit/bot.hpp"
+#include "kit/play_round.hpp"
+
+namespace bublarium::kit {
+
+// The game's random sequence is seeded with `seed` and the bot's generator with it too: one seed, one game.
+// Uses the process's one game sequence: one game at a time per process. `round` is a round of `rounds`.
+RoundOutcome play_bot_round(int round, Strength strength, unsigned int seed, const RoundPack& rounds = built_in_pack());
+
+}  // namespace bublarium::kit
