@@ -1,8 +1,9 @@
-// bublarium-record-case ROUND SEED FOLDER [--frames N] [--pauses] [--dumps] [--escapes]: a bot plays the
+// bublarium-record-case ROUND SEED CASE.replay [--frames N] [--pauses] [--dumps] [--escapes]: a bot plays the
 // round as a player would (aiming at balls of the shot's colour, acknowledging the end) and writes what it did
-// as a regression case: FOLDER/case.txt and FOLDER/script.txt. Then `bublarium-regression FOLDER x --update`
-// writes the expected checkpoints. The bot draws from its own generator, never from the game's random sequence.
+// as a regression case: the replay, recorded as the window records a round, and CASE.fields beside it. The
+// bot draws from its own generator, never from the game's random sequence.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,11 @@
 #include "game/start_round.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
+#include "files/atomic_file.hpp"
+#include "history/program_version.hpp"
+#include "history/replay_text.hpp"
+#include "history/round_recorder.hpp"
+#include "tests/regression/regression_case.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace {
@@ -28,15 +34,32 @@ struct Style {
     bool escapes = false;
 };
 
-// The game's prints (the dumps of key D) are left out of the recording's output.
+// The game's prints (the dumps of key D) are left out of the recording's output; a main menu closes
+// at once, as the simulator's does, and is recorded so.
 class QuietHost : public sim::SimHost {
 public:
-    QuietHost() : SimHost({}) {}
+    explicit QuietHost(RoundRecorder& recorder) : SimHost({}), recorder_(recorder) {}
     std::ostream& console() override { return printed_; }
+    void main_menu(State& s) override { recorder_.add_menu(s, s); }
+    void set_title(const std::string& title) override {
+        if (first_title_.empty()) first_title_ = title;
+    }
+    // The title the round set first: the replay's title, as the window showed it.
+    const std::string& first_title() const { return first_title_; }
 
 private:
+    RoundRecorder& recorder_;
     std::ostringstream printed_;
+    std::string first_title_;
 };
+
+std::string local_date(std::time_t now) {
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
 
 class Bot {
 public:
@@ -121,12 +144,12 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: bublarium-record-case ROUND SEED FOLDER [--frames N] [--pauses] [--dumps] [--escapes]\n";
+        std::cerr << "usage: bublarium-record-case ROUND SEED CASE.replay [--frames N] [--pauses] [--dumps] [--escapes]\n";
         return 2;
     }
     const int round = std::atoi(argv[1]);
     const auto seed = static_cast<unsigned int>(std::strtoul(argv[2], nullptr, 10));
-    const std::filesystem::path folder = argv[3];
+    const std::filesystem::path path = argv[3];
     Style style;
     for (int i = 4; i < argc; ++i) {
         const std::string option = argv[i];
@@ -145,26 +168,33 @@ int main(int argc, char** argv) {
     }
     seed_random(seed);
     State state = started_round(round);
-    QuietHost host;
+    Replay header;
+    header.program = program_version;
+    header.round = round;
+    header.seed = seed;
+    header.date = local_date(std::time(nullptr));
+    RoundRecorder recorder(header, state);
+    QuietHost host(recorder);
     Bot bot(seed, style);
     std::vector<std::string> lines;
     long long f = 0;
     for (; f < style.frames && !round_menu_due(state) && host.window_open(); ++f) {
-        frame(state, host, bot.decide(state, f, lines));
+        const FrameInput input = bot.decide(state, f, lines);
+        recorder.add_input(input);
+        frame(state, host, input);
+        recorder.end_frame(state);
     }
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "case.txt") << "# Recorded by bublarium-record-case; "
-                                       << (state.wygrana     ? "won"
-                                           : state.przegrana ? "lost"
-                                                             : "unfinished")
-                                       << " at frame " << f << ", score " << state.score << "\n"
-                                       << "round " << round << "\nseed " << seed << "\nframes " << style.frames << "\n";
-    std::ofstream script(folder / "script.txt");
-    for (const std::string& line : lines) script << line << "\n";
-    std::cout << folder.string() << ": "
-              << (state.wygrana     ? "won"
-                  : state.przegrana ? "lost"
-                                    : "unfinished")
-              << " after " << f << " frames, " << lines.size() << " inputs\n";
+    Replay replay = recorder.replay();
+    replay.title = host.first_title();
+    std::filesystem::path fields_path = path;
+    fields_path.replace_extension(regression::fields_extension);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    if (!write_file_atomically(path.string(), replay_text(replay)) ||
+        !write_file_atomically(fields_path.string(), regression::views_text(regression::play_case(replay).views))) {
+        std::cerr << "bublarium-record-case: " << path.string() << ": cannot be written\n";
+        return 1;
+    }
+    std::cout << path.string() << ": " << round_result_report_word(replay.result) << " after " << f << " frames, "
+              << lines.size() << " inputs\n";
     return 0;
 }

@@ -2,40 +2,45 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
 #include "game/frame.hpp"
-#include "game/start_round.hpp"
-#include "ground/random.hpp"
+#include "ground/state.hpp"
 #include "ground/state_fields.hpp"
+#include "ground/state_fingerprint.hpp"
+#include "history/round_recorder.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace bublarium::regression {
 namespace {
 
-// The simulator's host with the game's prints kept, so that a changed dump or message shows as a difference.
+// The replay's host with the game's prints kept, so that a changed dump or message shows as a difference;
+// a main menu makes the changes recorded for it, and they are recorded anew.
 class CaseHost : public sim::SimHost {
 public:
-    using SimHost::SimHost;
+    CaseHost(ReplayRun& run, RoundRecorder& recorder) : SimHost({}), run_(run), recorder_(recorder) {}
     std::ostream& console() override { return printed_; }
     std::string printed() const { return printed_.str(); }
+    void main_menu(State& s) override {
+        const State before = s;
+        run_.main_menu(s);
+        recorder_.add_menu(before, s);
+    }
 
 private:
+    ReplayRun& run_;
+    RoundRecorder& recorder_;
     std::ostringstream printed_;
 };
 
-std::string hash_text(const void* data, std::size_t size) {
-    std::uint32_t hash = 2166136261u;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 16777619u;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "#%08" PRIx32, hash);
+template <typename T>
+std::string fingerprint_text(const T& values) {
+    Fingerprint fingerprint;
+    for (const auto& value : values) fingerprint.add(value);
+    char text[24];
+    std::snprintf(text, sizeof text, "#%016" PRIx64, fingerprint.value());
     return text;
 }
 
@@ -48,76 +53,51 @@ std::string value_text(const T& value) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         return std::to_string(value);
     } else {
-        return hash_text(value.data(), sizeof(value[0]) * value.size());
+        return fingerprint_text(value);
     }
 }
 
-Checkpoint checkpoint(long long frame, const State& s, const std::string& printed) {
-    Checkpoint point;
-    point.frame = frame;
-    for_each_field(s, [&point](const char* name, const auto& field, auto) { point.fields[name] = value_text(field); });
-    point.fields["printed"] = hash_text(printed.data(), printed.size());
-    return point;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+FieldView field_view(long long frame, const State& s, const std::string& printed) {
+    FieldView view;
+    view.frame = frame;
+    for_each_field(s, [&view](const char* name, const auto& field, auto) { view.fields[name] = value_text(field); });
+    view.fields["printed"] = fingerprint_text(printed);
+    return view;
 }
 
 }  // namespace
 
-Case read_case(const std::string& folder) {
-    const std::string path = folder + "/case.txt";
-    std::istringstream in(read_file(path));
-    Case c;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string key;
-        long long value = 0;
-        if (!(words >> key >> value))
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": not 'name number'");
-        if (key == "round") {
-            c.round = static_cast<int>(value);
-        } else if (key == "seed") {
-            c.seed = static_cast<unsigned int>(value);
-        } else if (key == "frames") {
-            c.frames = value;
-        } else {
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": unknown setting '" + key + "'");
+CasePlay play_case(const Replay& replay) {
+    State state;
+    ReplayRun run(replay, state);
+    Replay header = replay;
+    header.inputs.clear();
+    header.menus.clear();
+    header.checkpoints.clear();
+    RoundRecorder recorder(header, state);
+    CaseHost host(run, recorder);
+    host.set_title(replay.title);
+    CasePlay play;
+    while (!run.over(host)) {
+        const long long f = run.next_frame();
+        const FrameInput input = run.take_input();
+        recorder.add_input(input);
+        frame(state, host, input);
+        run.end_frame();
+        recorder.end_frame(state);
+        if (f % checkpoint_every == 0 || run.over(host)) {
+            play.views.push_back(field_view(f, state, host.printed()));
         }
     }
-    if (c.round < 1 || c.round > round_count)
-        throw std::runtime_error(path + ": round outside 1.." + std::to_string(round_count));
-    c.script = read_script(folder + "/script.txt");
-    return c;
+    play.verdict = run.verdict();
+    play.recorded = recorder.replay();
+    return play;
 }
 
-std::vector<Checkpoint> play_case(const Case& c) {
-    seed_random(c.seed);
-    State state = started_round(c.round);
-    CaseHost host(c.script);
-    std::vector<Checkpoint> points;
-    for (long long f = 0; f < c.frames && !round_menu_due(state); ++f) {
-        frame(state, host, host.take_input(f));
-        const bool last = !host.window_open() || f + 1 == c.frames || round_menu_due(state);
-        if (f % checkpoint_every == 0 || last) {
-            points.push_back(checkpoint(f, state, host.printed()));
-        }
-        if (!host.window_open()) break;
-    }
-    return points;
-}
-
-std::string checkpoints_text(const std::vector<Checkpoint>& checkpoints) {
+std::string views_text(const std::vector<FieldView>& views) {
     std::string text;
-    const Checkpoint* before = nullptr;
-    for (const Checkpoint& point : checkpoints) {
+    const FieldView* before = nullptr;
+    for (const FieldView& point : views) {
         text += "frame " + std::to_string(point.frame);
         for (const auto& [name, value] : point.fields) {
             if (before == nullptr || before->fields.at(name) != value) {
@@ -130,14 +110,14 @@ std::string checkpoints_text(const std::vector<Checkpoint>& checkpoints) {
     return text;
 }
 
-std::vector<Checkpoint> parse_checkpoints(const std::string& text, const std::string& name) {
-    std::vector<Checkpoint> points;
+std::vector<FieldView> parse_views(const std::string& text, const std::string& name) {
+    std::vector<FieldView> points;
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream words(line);
         std::string word;
-        Checkpoint point;
+        FieldView point;
         if (!(words >> word >> point.frame) || word != "frame") {
             throw std::runtime_error(name + ":" + std::to_string(number) + ": not a checkpoint line");
         }
@@ -153,12 +133,12 @@ std::vector<Checkpoint> parse_checkpoints(const std::string& text, const std::st
     return points;
 }
 
-std::string first_difference(const std::vector<Checkpoint>& expected, const std::vector<Checkpoint>& actual) {
+std::string first_difference(const std::vector<FieldView>& expected, const std::vector<FieldView>& actual) {
     for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
-        const Checkpoint& want = expected[i];
-        const Checkpoint& got = actual[i];
+        const FieldView& want = expected[i];
+        const FieldView& got = actual[i];
         if (want.frame != got.frame) {
-            return "checkpoint " + std::to_string(i) + ": frame " + std::to_string(got.frame) + " where frame " +
+            return "view " + std::to_string(i) + ": frame " + std::to_string(got.frame) + " where frame " +
                    std::to_string(want.frame) + " was expected";
         }
         for (const auto& [name, value] : want.fields) {
@@ -175,7 +155,7 @@ std::string first_difference(const std::vector<Checkpoint>& expected, const std:
         }
     }
     if (expected.size() != actual.size()) {
-        return "the game ran to " + std::to_string(actual.size()) + " checkpoints where " +
+        return "the game ran to " + std::to_string(actual.size()) + " checkpoint views where " +
                std::to_string(expected.size()) + " were expected";
     }
     return "";

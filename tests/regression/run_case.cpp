@@ -1,7 +1,8 @@
-// bublarium-regression CASE_FOLDER ACTUAL_FOLDER [--update]: plays one regression case and compares its
-// checkpoints with CASE_FOLDER/expected.txt. On a difference it names the first differing frame and field
-// and writes the actual checkpoints to ACTUAL_FOLDER/<case>.txt. --update rewrites expected.txt instead,
-// for a change of the rules that is meant.
+// bublarium-regression CASE.replay ACTUAL_FOLDER [--update]: plays one regression case, a replay, and
+// compares the state at its checkpoints with CASE.fields beside it and with the replay's own fingerprints.
+// On a difference it names the first differing frame and field and writes the actual fields to
+// ACTUAL_FOLDER/<case>.fields. --update records the replay's checkpoints and the fields anew instead, for
+// a change of the rules that is meant.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/atomic_file.hpp"
+#include "history/replay_text.hpp"
 #include "tests/regression/regression_case.hpp"
 
 namespace {
@@ -22,46 +25,47 @@ std::string read_text(const std::filesystem::path& path) {
 }
 
 void write_text(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text;
-        if (!out.flush()) throw std::runtime_error(temporary.string() + ": cannot be written");
+    if (!bublarium::write_file_atomically(path.string(), text)) {
+        throw std::runtime_error(path.string() + ": cannot be written");
     }
-    std::filesystem::rename(temporary, path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace bublarium;
     using namespace bublarium::regression;
     const bool update = argc == 4 && std::string(argv[3]) == "--update";
     if (argc != 3 && !update) {
-        std::cerr << "usage: bublarium-regression CASE_FOLDER ACTUAL_FOLDER [--update]\n";
+        std::cerr << "usage: bublarium-regression CASE" << case_extension << " ACTUAL_FOLDER [--update]\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    const std::string name = folder.filename().string();
+    const std::filesystem::path replay_path = argv[1];
+    std::filesystem::path fields_path = replay_path;
+    fields_path.replace_extension(fields_extension);
+    const std::string name = replay_path.stem().string();
     try {
-        const std::vector<Checkpoint> actual = play_case(read_case(folder.string()));
-        const std::string actual_text = checkpoints_text(actual);
+        const Replay replay = read_replay(replay_path.string());
+        const CasePlay play = play_case(replay);
+        const std::string actual_text = views_text(play.views);
         if (update) {
-            write_text(folder / "expected.txt", actual_text);
-            std::cout << name << ": " << actual.size() << " checkpoints written\n";
+            write_text(replay_path, replay_text(play.recorded));
+            write_text(fields_path, actual_text);
+            std::cout << name << ": " << play.views.size() << " checkpoints written\n";
             return 0;
         }
-        const std::filesystem::path expected_path = folder / "expected.txt";
-        const std::string difference =
-            first_difference(parse_checkpoints(read_text(expected_path), expected_path.string()), actual);
+        std::string difference =
+            first_difference(parse_views(read_text(fields_path), fields_path.string()), play.views);
+        if (difference.empty() && !play.verdict.matches) difference = verdict_text(replay, play.verdict);
         if (difference.empty()) {
-            std::cout << name << ": " << actual.size() << " checkpoints agree, last at frame " << actual.back().frame
-                      << "\n";
+            std::cout << name << ": " << play.views.size() << " checkpoints agree, last at frame "
+                      << play.views.back().frame << "\n";
             return 0;
         }
         std::filesystem::create_directories(argv[2]);
-        const std::filesystem::path actual_path = std::filesystem::path(argv[2]) / (name + ".txt");
+        const std::filesystem::path actual_path = std::filesystem::path(argv[2]) / (name + fields_extension);
         write_text(actual_path, actual_text);
-        std::cerr << name << ": " << difference << " (actual checkpoints in " << actual_path.string() << ")\n";
+        std::cerr << name << ": " << difference << " (actual fields in " << actual_path.string() << ")\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << name << ": " << error.what() << "\n";
