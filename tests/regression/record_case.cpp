@@ -2,10 +2,10 @@
 // round as a player would (aiming at balls of the shot's colour, acknowledging the end) and writes what it did
 // as a regression case: FOLDER/case.txt and FOLDER/script.txt. Then `bublarium-regression FOLDER x --update`
 // writes the expected checkpoints. The bot draws from its own generator, never from the game's random sequence.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,6 +15,7 @@
 #include "game/start_round.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
+#include "history/command_line.hpp"
 #include "tools/sim/sim_host.hpp"
 
 namespace {
@@ -120,29 +121,30 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: bublarium-record-case ROUND SEED FOLDER [--frames N] [--pauses] [--dumps] [--escapes]\n";
-        return 2;
-    }
-    const int round = std::atoi(argv[1]);
-    const auto seed = static_cast<unsigned int>(std::strtoul(argv[2], nullptr, 10));
-    const std::filesystem::path folder = argv[3];
+    int round = 1;
+    unsigned int seed = 0;
+    std::filesystem::path folder;
     Style style;
-    for (int i = 4; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--frames" && i + 1 < argc) {
-            style.frames = std::atoll(argv[++i]);
-        } else if (option == "--pauses") {
-            style.pauses = true;
-        } else if (option == "--dumps") {
-            style.dumps = true;
-        } else if (option == "--escapes") {
-            style.escapes = true;
-        } else {
-            std::cerr << "bublarium-record-case: unknown option '" << option << "'\n";
-            return 2;
+    ProgramOptions table("bublarium-record-case",
+                         "A bot plays ROUND from SEED as a player would and writes what it did as a regression case:\n"
+                         "FOLDER/case.txt and FOLDER/script.txt.");
+    CLI::App& rows = table.table();
+    add_word(rows, "ROUND", "the round", [&](const std::string& value) {
+        round = whole_number<int>("ROUND", value);
+        if (round < 1 || round > round_count) {
+            throw UsageError("ROUND " + value + " is outside 1.." + std::to_string(round_count));
         }
-    }
+    })->required();
+    add_word(rows, "SEED", "the seed", [&](const std::string& value) {
+        seed = whole_number<unsigned int>("SEED", value);
+    })->required();
+    add_word(rows, "FOLDER", "the case's folder", [&](const std::string& value) { folder = value; })->required();
+    add_value(rows, "--frames", "N", with_default("the most frames played", std::to_string(Style{}.frames)),
+              [&](const std::string& value) { style.frames = whole_number<long long>("--frames", value); });
+    add_switch(rows, "--pauses", style.pauses, "the bot pauses now and then");
+    add_switch(rows, "--dumps", style.dumps, "the bot presses D now and then");
+    add_switch(rows, "--escapes", style.escapes, "the bot opens the main menu now and then");
+    if (const std::optional<int> status = table.read(argc, argv)) return *status;
     seed_random(seed);
     State state = started_round(round);
     QuietHost host;

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "history/command_line.hpp"
 #include "tests/regression/regression_case.hpp"
 
 namespace {
@@ -34,13 +36,23 @@ void write_text(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace bublarium;
     using namespace bublarium::regression;
-    const bool update = argc == 4 && std::string(argv[3]) == "--update";
-    if (argc != 3 && !update) {
-        std::cerr << "usage: bublarium-regression CASE_FOLDER ACTUAL_FOLDER [--update]\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    std::filesystem::path folder;
+    std::filesystem::path actual_folder;
+    bool update = false;
+    ProgramOptions table(
+        "bublarium-regression",
+        "Plays one regression case and compares its checkpoints with CASE_FOLDER/expected.txt; on a\n"
+        "difference it names the first differing frame and field and writes the actual checkpoints to\n"
+        "ACTUAL_FOLDER/<case>.txt.");
+    CLI::App& rows = table.table();
+    add_word(rows, "CASE_FOLDER", "the case's folder", [&](const std::string& value) { folder = value; })->required();
+    add_word(rows, "ACTUAL_FOLDER", "the folder for the actual checkpoints", [&](const std::string& value) {
+        actual_folder = value;
+    })->required();
+    add_switch(rows, "--update", update, "rewrite expected.txt instead, for a change of the rules that is meant");
+    if (const std::optional<int> status = table.read(argc, argv)) return *status;
     const std::string name = folder.filename().string();
     try {
         const std::vector<Checkpoint> actual = play_case(read_case(folder.string()));
@@ -58,8 +70,8 @@ int main(int argc, char** argv) {
                       << "\n";
             return 0;
         }
-        std::filesystem::create_directories(argv[2]);
-        const std::filesystem::path actual_path = std::filesystem::path(argv[2]) / (name + ".txt");
+        std::filesystem::create_directories(actual_folder);
+        const std::filesystem::path actual_path = actual_folder / (name + ".txt");
         write_text(actual_path, actual_text);
         std::cerr << name << ": " << difference << " (actual checkpoints in " << actual_path.string() << ")\n";
         return 1;
