@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/frame.hpp"
+#include "ground/number_text.hpp"
 #include "kit/boards.hpp"
 #include "screens/app_input.hpp"
 #include "window/field_window.hpp"
@@ -42,10 +43,10 @@ int main(int argc, char** argv) {
     using namespace bublarium;
 
     std::optional<int> scale;
-    if (argc == 2) {
-        scale = std::atoi(argv[1]);
+    if (int given = 0; argc == 2 && read_whole_number(argv[1], given)) {
+        scale = given;
     }
-    if (argc > 2 || (scale && *scale < 1)) {
+    if (argc > 2 || (argc == 2 && (!scale || *scale < 1))) {
         std::fprintf(stderr, "usage: bublarium-frame-timing [SCALE]\n");
         return 2;
     }

@@ -5,6 +5,7 @@
 
 #include "board/grid.hpp"
 #include "ground/codes.hpp"
+#include "ground/number_text.hpp"
 
 namespace bublarium {
 namespace {
@@ -38,16 +39,10 @@ std::size_t digit_count(std::string_view text) {
     return n;
 }
 
-// A small unsigned decimal; anything else (sign, letters, absurd length) has no value.
-std::optional<int> number(std::string_view text) {
-    if (text.empty() || text.size() > 3 || digit_count(text) != text.size()) return std::nullopt;
-    return std::stoi(std::string(text));
-}
-
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::optional<int> row_number(const PackLine& line, std::string_view text, PackProblems& problems) {
-    const auto row = number(text);
+    const auto row = short_count_from_text(text);
     if (!row) {
         problems.error(line, text, in_quotes(text) + " is not a row number");
     } else if (*row >= grid_rows) {
@@ -139,7 +134,7 @@ Cells read_cells(const PackLine& line, std::string_view body, PackProblems& prob
             cells.push_back(read_cell(line, token, problems));
             continue;
         }
-        const auto count = number(token.substr(0, digits));
+        const auto count = short_count_from_text(token.substr(0, digits));
         const auto cell = after.substr(starts_with(after, "x") ? 1 : times_sign.size());
         // A token that cannot be read counts as one cell, so that the row's width is checked as written.
         if (!count || *count < 1 || *count > odd_row_cells) {

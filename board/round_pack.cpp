@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "board/map_notation.hpp"
+#include "ground/number_text.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fingerprint.hpp"
 
@@ -67,11 +68,6 @@ std::size_t utf8_end(std::string_view text) {
         i += extra + 1;
     }
     return std::string_view::npos;
-}
-
-std::optional<int> whole_number(std::string_view text) {
-    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), is_digit)) return std::nullopt;
-    return std::stoi(std::string(text));
 }
 
 class PackReader {
@@ -184,7 +180,7 @@ private:
 
     std::optional<int> in_range(const PackLine& line, std::string_view what, std::string_view text, int lowest,
                                 int highest) {
-        const auto n = whole_number(text);
+        const auto n = short_count_from_text(text);
         if (n && *n >= lowest && *n <= highest) return n;
         problems_.error(line, text,
                         std::string(what) + " must be a whole number from " + std::to_string(lowest) + " to " +

@@ -1,10 +1,11 @@
 #include "game/input_script.hpp"
 
 #include <array>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "ground/number_text.hpp"
 
 namespace bublarium {
 namespace {
@@ -23,13 +24,6 @@ constexpr std::array<KeyName, 6> key_names{{
     {Key::D, "D"},
     {Key::Other, "Other"},
 }};
-
-template <typename Number>
-bool parse_number(const std::string& text, Number& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && !text.empty();
-}
 
 Key key_named(const std::string& name) {
     for (const KeyName& entry : key_names) {
@@ -66,7 +60,7 @@ private:
 
 ScriptInput parse_input(LineReader& line, const std::string& first) {
     ScriptInput input;
-    if (!parse_number(first, input.frame)) line.fail("frame '" + first + "' is not a number");
+    if (!read_whole_number(first, input.frame)) line.fail("frame '" + first + "' is not a number");
     if (input.frame < 0) line.fail("frame " + first + " is negative");
 
     std::string kind;
@@ -75,7 +69,7 @@ ScriptInput parse_input(LineReader& line, const std::string& first) {
     if (kind == "mouse") {
         std::string x, y;
         MousePosition mouse;
-        if (!line.next(x) || !line.next(y) || !parse_number(x, mouse.x) || !parse_number(y, mouse.y)) {
+        if (!line.next(x) || !line.next(y) || !read_whole_number(x, mouse.x) || !read_whole_number(y, mouse.y)) {
             line.fail("mouse needs two integers x y");
         }
         input.mouse = mouse;

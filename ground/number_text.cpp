@@ -9,6 +9,9 @@
 namespace bublarium {
 namespace {
 
+// The most digits of a round pack's numbers: more would be a mistake, never a count.
+constexpr std::size_t short_count_digits = 3;
+
 // Room for "-1.23456789e-38" and any NaN or infinity.
 constexpr int float_text_room = 32;
 constexpr char minus = '-';
@@ -84,6 +87,13 @@ std::optional<float> float_from_text(std::string_view text) {
     // Beyond the range: an infinity from digits, or a zero from digits that were not zero. Denormals are kept.
     if (errno == ERANGE && (std::isinf(value) || value == 0)) return std::nullopt;
     return value;
+}
+
+std::optional<int> short_count_from_text(std::string_view text) {
+    if (text.size() > short_count_digits) return std::nullopt;
+    unsigned int count = 0;
+    if (!read_whole_number(text, count)) return std::nullopt;
+    return static_cast<int>(count);
 }
 
 }  // namespace bublarium

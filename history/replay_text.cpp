@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
+#include "ground/number_text.hpp"
 #include "ground/state.hpp"
 #include "history/field_bounds.hpp"
 #include "history/state_changes.hpp"
@@ -39,11 +41,129 @@ std::string printable(std::string value) {
     return value;
 }
 
-template <typename Number>
-bool parse_number(const std::string& text, Number& value, int base = 10) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-    return error == std::errc() && stop == end && !text.empty();
+// A start or changed line must name a field and hold values the game itself gives that field: the replay plays on
+// the rules, which index and loop by these fields. What is wrong with it, or nothing.
+std::optional<std::string> field_line_problem(const std::string& line) {
+    State scratch;
+    try {
+        set_field(scratch, line);
+    } catch (const FieldError& error) {
+        return error.what();
+    }
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    return field_out_of_bounds(scratch, name);
+}
+
+std::optional<std::string> hex_problem(const std::string& key, const std::string& value, std::uint64_t& number) {
+    if (value.size() != 16 || !read_whole_number(value, number, 16)) {
+        return key + " '" + value + "' is not 16 hexadecimal digits";
+    }
+    return std::nullopt;
+}
+
+// How often a header line stands in a replay.
+enum class Presence {
+    once,            // exactly once
+    with_pack_file,  // once for a pack file, never for the built-in rounds
+    any,             // any number of times
+};
+
+// One header line: its key, how often it stands, how its value is read into a replay (the problem, or
+// nothing), and the values a replay writes (one line each, in the table's order).
+struct HeaderKey {
+    const char* key;
+    Presence presence;
+    std::optional<std::string> (*read)(Replay& replay, const std::string& value);
+    std::vector<std::string> (*write)(const Replay& replay);
+};
+
+const HeaderKey header_keys[] = {
+    {"program", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         if (value.empty()) return "program needs a version";
+         r.program = value;
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{printable(r.program)}; }},
+    {"round", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         if (!read_whole_number(value, r.round)) return "round '" + value + "' is not a number";
+         if (r.round < 1 || r.round > round_count) {
+             return "unknown round " + value + " (rounds are 1.." + std::to_string(round_count) + ")";
+         }
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{std::to_string(r.round)}; }},
+    {"pack", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         if (value.empty()) return "pack needs 'builtin' or the path of a pack file";
+         r.pack = value;
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{printable(r.pack)}; }},
+    // A pack file is known by its fingerprint; the built-in rounds need none.
+    {"pack_fingerprint", Presence::with_pack_file,
+     [](Replay& r, const std::string& value) { return hex_problem("pack_fingerprint", value, r.pack_fingerprint); },
+     [](const Replay& r) {
+         return r.pack != built_in_pack_word ? std::vector<std::string>{hex(r.pack_fingerprint)}
+                                             : std::vector<std::string>{};
+     }},
+    {"seed", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         if (!read_whole_number(value, r.seed)) return "seed '" + value + "' is not a whole number";
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{std::to_string(r.seed)}; }},
+    {"date", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         r.date = value;
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{printable(r.date)}; }},
+    {"title", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         r.title = value;
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{printable(r.title)}; }},
+    {"start", Presence::any,
+     [](Replay& r, const std::string& value) {
+         std::optional<std::string> problem = field_line_problem(value);
+         if (!problem) r.start.push_back(value);
+         return problem;
+     },
+     [](const Replay& r) { return r.start; }},
+    {"frames", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         if (!read_whole_number(value, r.frames) || r.frames < 1)
+             return "frames '" + value + "' is not a count of frames";
+         if (r.frames > most_replay_frames) {
+             return "frames " + value + " is more than a round is played (at most " +
+                    std::to_string(most_replay_frames) + ")";
+         }
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{std::to_string(r.frames)}; }},
+    {"result", Presence::once,
+     [](Replay& r, const std::string& value) -> std::optional<std::string> {
+         const std::optional<RoundResult> result = round_result_from_word(value);
+         if (!result) return "unknown result '" + value + "' (wygrana, przegrana or przerwana)";
+         r.result = *result;
+         return std::nullopt;
+     },
+     [](const Replay& r) { return std::vector<std::string>{round_result_word(r.result)}; }},
+    {"fingerprint", Presence::once,
+     [](Replay& r, const std::string& value) { return hex_problem("fingerprint", value, r.fingerprint); },
+     [](const Replay& r) { return std::vector<std::string>{hex(r.fingerprint)}; }},
+};
+
+const HeaderKey* header_key(const std::string& key) {
+    for (const HeaderKey& entry : header_keys) {
+        if (key == entry.key) return &entry;
+    }
+    return nullptr;
 }
 
 void write_frame(std::string& out, const Replay& r, long long frame, std::size_t& input, std::size_t& menu,
@@ -105,7 +225,7 @@ private:
     void read_format(const std::string& first, std::istringstream& words) {
         std::string version;
         int format = 0;
-        if (first != format_word || !(words >> version) || !parse_number(version, format)) {
+        if (first != format_word || !(words >> version) || !read_whole_number(version, format)) {
             fail(std::string("not a replay: it must start with '") + format_word + " " + std::to_string(replay_format) +
                  "'");
         }
@@ -128,80 +248,31 @@ private:
         if (std::any_of(value.begin(), value.end(), is_control)) {
             fail("the '" + key + "' line holds a control character");
         }
-        if (key == "start") {
-            set_field_checked(value);
-            replay_.start.push_back(value);
-            return;
+        const HeaderKey* entry = header_key(key);
+        if (entry == nullptr) fail("unknown header line '" + key + "'");
+        if (entry->presence != Presence::any && !seen_.emplace(key, number_).second) {
+            fail("a second '" + key + "' line");
         }
-        if (!seen_.emplace(key, number_).second) fail("a second '" + key + "' line");
-        if (key == "program") {
-            if (value.empty()) fail("program needs a version");
-            replay_.program = value;
-        } else if (key == "round") {
-            if (!parse_number(value, replay_.round)) fail("round '" + value + "' is not a number");
-            if (replay_.round < 1 || replay_.round > round_count) {
-                fail("unknown round " + value + " (rounds are 1.." + std::to_string(round_count) + ")");
-            }
-        } else if (key == "pack") {
-            if (value.empty()) fail("pack needs 'builtin' or the path of a pack file");
-            replay_.pack = value;
-        } else if (key == "pack_fingerprint") {
-            if (value.size() != 16 || !parse_number(value, replay_.pack_fingerprint, 16)) {
-                fail("pack_fingerprint '" + value + "' is not 16 hexadecimal digits");
-            }
-        } else if (key == "seed") {
-            if (!parse_number(value, replay_.seed)) fail("seed '" + value + "' is not a whole number");
-        } else if (key == "date") {
-            replay_.date = value;
-        } else if (key == "title") {
-            replay_.title = value;
-        } else if (key == "frames") {
-            if (!parse_number(value, replay_.frames) || replay_.frames < 1) {
-                fail("frames '" + value + "' is not a count of frames");
-            }
-            if (replay_.frames > most_replay_frames) {
-                fail("frames " + value + " is more than a round is played (at most " +
-                     std::to_string(most_replay_frames) + ")");
-            }
-        } else if (key == "result") {
-            const std::optional<RoundResult> result = round_result_from_word(value);
-            if (!result) fail("unknown result '" + value + "' (wygrana, przegrana or przerwana)");
-            replay_.result = *result;
-        } else if (key == "fingerprint") {
-            if (value.size() != 16 || !parse_number(value, replay_.fingerprint, 16)) {
-                fail("fingerprint '" + value + "' is not 16 hexadecimal digits");
-            }
-        } else {
-            fail("unknown header line '" + key + "'");
-        }
+        if (const std::optional<std::string> problem = entry->read(replay_, value)) fail(*problem);
     }
 
     void check_header_complete() {
-        for (const char* key :
-             {"program", "round", "pack", "seed", "date", "title", "frames", "result", "fingerprint"}) {
-            if (seen_.count(key) == 0) fail(std::string("'inputs' before a '") + key + "' line");
+        for (const HeaderKey& entry : header_keys) {
+            if (entry.presence == Presence::once && seen_.count(entry.key) == 0) {
+                fail(std::string("'inputs' before a '") + entry.key + "' line");
+            }
         }
-        // A pack file is known by its fingerprint; the built-in rounds need none.
         const bool pack_file = replay_.pack != built_in_pack_word;
-        if (pack_file != (seen_.count("pack_fingerprint") == 1)) {
-            fail(pack_file ? "'inputs' before a 'pack_fingerprint' line"
-                           : "a 'pack_fingerprint' line for the built-in rounds");
+        for (const HeaderKey& entry : header_keys) {
+            if (entry.presence == Presence::with_pack_file && pack_file != (seen_.count(entry.key) == 1)) {
+                fail(pack_file ? std::string("'inputs' before a '") + entry.key + "' line"
+                               : std::string("a '") + entry.key + "' line for the built-in rounds");
+            }
         }
     }
 
-    // A line must name a field and hold values the game itself gives that field: the replay plays on
-    // the rules, which index and loop by these fields.
     void set_field_checked(const std::string& line) {
-        State scratch;
-        try {
-            set_field(scratch, line);
-        } catch (const FieldError& error) {
-            fail(error.what());
-        }
-        std::istringstream words(line);
-        std::string name;
-        words >> name;
-        if (const std::optional<std::string> problem = field_out_of_bounds(scratch, name)) fail(*problem);
+        if (const std::optional<std::string> problem = field_line_problem(line)) fail(*problem);
     }
 
     void read_body(const std::string& first, std::istringstream& words, const std::string& text) {
@@ -211,7 +282,7 @@ private:
             return;
         }
         long long frame = 0;
-        if (!parse_number(first, frame) || frame < 0) fail("frame '" + first + "' is not a number");
+        if (!read_whole_number(first, frame) || frame < 0) fail("frame '" + first + "' is not a number");
         if (frame < last_frame_) {
             fail("frame " + first + " comes after frame " + std::to_string(last_frame_));
         }
@@ -253,7 +324,7 @@ private:
     void read_pointer(long long frame, std::istringstream& words) {
         std::string x, y;
         MousePosition mouse;
-        if (!(words >> x >> y) || !parse_number(x, mouse.x) || !parse_number(y, mouse.y)) {
+        if (!(words >> x >> y) || !read_whole_number(x, mouse.x) || !read_whole_number(y, mouse.y)) {
             fail("pointer needs two integers x y");
         }
         expect_end(words);
@@ -266,7 +337,7 @@ private:
     void read_check(long long frame, std::istringstream& words) {
         std::string word;
         Checkpoint check{frame, 0};
-        if (!(words >> word) || word.size() != 16 || !parse_number(word, check.fingerprint, 16)) {
+        if (!(words >> word) || word.size() != 16 || !read_whole_number(word, check.fingerprint, 16)) {
             fail("check needs a fingerprint of 16 hexadecimal digits");
         }
         expect_end(words);
@@ -307,17 +378,9 @@ std::string replay_first_line() { return std::string(format_word) + " " + std::t
 
 std::string replay_text(const Replay& r) {
     std::string out = replay_first_line() + "\n";
-    out += "program " + printable(r.program) + "\n";
-    out += "round " + std::to_string(r.round) + "\n";
-    out += "pack " + printable(r.pack) + "\n";
-    if (r.pack != built_in_pack_word) out += "pack_fingerprint " + hex(r.pack_fingerprint) + "\n";
-    out += "seed " + std::to_string(r.seed) + "\n";
-    out += "date " + printable(r.date) + "\n";
-    out += "title " + printable(r.title) + "\n";
-    for (const std::string& line : r.start) out += "start " + line + "\n";
-    out += "frames " + std::to_string(r.frames) + "\n";
-    out += std::string("result ") + round_result_word(r.result) + "\n";
-    out += "fingerprint " + hex(r.fingerprint) + "\n";
+    for (const HeaderKey& entry : header_keys) {
+        for (const std::string& value : entry.write(r)) out += std::string(entry.key) + " " + value + "\n";
+    }
     out += "inputs\n";
     std::size_t input = 0, menu = 0, check = 0;
     while (input < r.inputs.size() || menu < r.menus.size() || check < r.checkpoints.size()) {

@@ -36,7 +36,6 @@ void write_value(std::string& out, const T& value) {
 
 template <typename T>
 bool read_value(const std::string& word, T& value) {
-    const char* end = word.data() + word.size();
     if constexpr (std::is_same_v<T, bool>) {
         if (word != "0" && word != "1") return false;
         value = word == "1";
@@ -47,8 +46,7 @@ bool read_value(const std::string& word, T& value) {
         value = *number;
         return true;
     } else {
-        const auto [stop, error] = std::from_chars(word.data(), end, value);
-        return error == std::errc() && stop == end && !word.empty();
+        return read_whole_number(word, value);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -58,10 +59,11 @@ TEST(NumberText, WritesNotANumberAsPrintf) {
 
 // Texts from_chars read, and the texts it refused: leading spaces, '+', hexadecimal, anything after the
 // number, a bare point or sign, an exponent without digits, and values beyond the floats' range.
-const char* const read_texts[] = {"1.", ".5", "-.5", "1E5", "1.5e+3", "2e-3", "00012", "INF", "-Infinity", "nan(12_a)",
-                                  "NaN", "1e-40", "3.4028235e38"};
-const char* const refused_texts[] = {"", " 1", "1 ", "+1", "0x1p3", "1e", "1e+", "1.5x", "-", ".", "-.", "e5",
-                                     "1e39", "3.4028236e38", "-1e39", "1e-50", "infx", "nanx", "nan(1", "in", "--1"};
+const char* const read_texts[] = {"1.",  ".5",        "-.5",       "1E5", "1.5e+3", "2e-3",        "00012",
+                                  "INF", "-Infinity", "nan(12_a)", "NaN", "1e-40",  "3.4028235e38"};
+const char* const refused_texts[] = {"",      " 1",    "1 ",   "+1",   "0x1p3", "1e",   "1e+",
+                                     "1.5x",  "-",     ".",    "-.",   "e5",    "1e39", "3.4028236e38",
+                                     "-1e39", "1e-50", "infx", "nanx", "nan(1", "in",   "--1"};
 
 TEST(NumberText, ReadsWhatFromCharsRead) {
     for (const char* text : read_texts) {
@@ -81,6 +83,35 @@ TEST(NumberText, RefusesWhatFromCharsRefused) {
         ASSERT_FALSE(error == std::errc() && *stop == '\0' && *text != '\0') << text;
         EXPECT_FALSE(float_from_text(text)) << text;
     }
+}
+
+// Whole numbers: digits only, a '-' only where the type has a sign, within the type's range; a refused
+// text leaves the value as it was.
+TEST(NumberText, ReadsWholeNumbersExactly) {
+    struct Case {
+        const char* text;
+        bool reads;
+        int value;
+    };
+    const Case cases[] = {{"0", true, 0},      {"42", true, 42},   {"-7", true, -7},         {"007", true, 7},
+                          {"", false, 99},     {" 1", false, 99},  {"1 ", false, 99},        {"+1", false, 99},
+                          {"0x10", false, 99}, {"1.5", false, 99}, {"2147483648", false, 99}};
+    for (const Case& c : cases) {
+        int value = 99;
+        EXPECT_EQ(read_whole_number(c.text, value), c.reads) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    unsigned int count = 5;
+    EXPECT_FALSE(read_whole_number("-1", count));
+    std::uint64_t fingerprint = 0;
+    EXPECT_TRUE(read_whole_number("00ff00ff00ff00ff", fingerprint, 16));
+    EXPECT_EQ(fingerprint, 0x00ff00ff00ff00ffULL);
+}
+
+TEST(NumberText, ShortCountsHaveAtMostThreeDigits) {
+    EXPECT_EQ(short_count_from_text("0"), 0);
+    EXPECT_EQ(short_count_from_text("999"), 999);
+    for (const char* text : {"", "1000", "0001", "-1", "+1", "1x"}) EXPECT_FALSE(short_count_from_text(text)) << text;
 }
 
 }  // namespace

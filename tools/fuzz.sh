@@ -11,9 +11,8 @@ seconds=${1:-60}
 build=build-fuzz
 targets=(progress_file script script_play round_pack replay replay_play pack_play)
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_FUZZ=ON \
-    -DBUBLARIUM_WINDOW=OFF -DBUBLARIUM_TESTS=OFF -DBUBLARIUM_BENCHMARKS=OFF -DBUBLARIUM_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # The progress target writes a file for every input: a memory-backed folder keeps that fast.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake
+  build-essential cmake libcli11-dev
   libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev libopenal-dev
 )
 for group in "$@"; do

@@ -9,8 +9,7 @@ build=${1:-build-package}
 tools/install-deps.sh --package
 # Built with the hardening flags of Debian's own packages; Debian keeps the commands of games in /usr/games.
 flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUBLARIUM_WINDOW=ON -DBUBLARIUM_SANITIZE=OFF \
-    -DBUBLARIUM_TESTS=OFF -DBUBLARIUM_BENCHMARKS=OFF -DCMAKE_INSTALL_BINDIR=games \
+cmake --preset package -B "$build" \
     -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
 cmake --build "$build" -j "$(nproc)"
 rm -f "$build"/bublarium_*.deb

@@ -10,9 +10,8 @@ frames=${1:-3000000}
 seed=${2:-1}
 build=build-sanitize
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUBLARIUM_SANITIZE=ON -DBUBLARIUM_WINDOW=OFF \
-    -DBUBLARIUM_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bublarium-soak
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$(nproc)" --target bublarium-soak
 cd "$build"
 status=0
 ./bublarium-soak "$frames" "$seed" || status=$?

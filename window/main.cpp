@@ -17,7 +17,6 @@
 #include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state.hpp"
-#include "history/program_version.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
 #include "history/replay_pack.hpp"
@@ -27,32 +26,16 @@
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
 #include "screens/replay_viewer.hpp"
+#include "window/data_folder.hpp"
 #include "window/desktop_host.hpp"
 #include "window/display_check.hpp"
 #include "window/field_window.hpp"
+#include "window/game_options.hpp"
 #include "window/game_window.hpp"
 #include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace {
-
-const char* const usage =
-    "usage: bublarium [--help] [--version] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
-
-// A window of 350·N pixels beyond this would not fit any screen made today.
-constexpr int largest_forced_scale = 12;
-
-// The number of --scale, or nothing when it is no whole number from 1 to the largest.
-std::optional<int> read_scale(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    const int scale = std::stoi(text);
-    if (scale < 1 || scale > largest_forced_scale) {
-        return std::nullopt;
-    }
-    return scale;
-}
 
 // The pack of --rounds; false, with every error on standard error, when it does not check.
 bool read_pack(const std::string& path, bublarium::PackReading& reading) {
@@ -63,60 +46,32 @@ bool read_pack(const std::string& path, bublarium::PackReading& reading) {
     return !reading.has_errors();
 }
 
+// Whether the window can open; when not, says why on standard error.
+bool display_reachable() {
+    const std::string missing = bublarium::missing_display();
+    if (!missing.empty()) std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
+    return missing.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace bublarium;
 
-    // --mute starts without effects and music, leaving the saved switches as they are.
-    bool mute = false;
+    GameOptions options;
+    if (const std::optional<int> status = read_game_options(argc, argv, options)) return *status;
     std::optional<Replay> replay;
-    std::optional<int> scale;
-    std::optional<std::string> pack_path;
+    const std::optional<int> scale = options.scale;
+    const std::optional<std::string> pack_path = options.rounds;
     RoundPack pack;
-    try {
-        for (int i = 1; i < argc; ++i) {
-            const std::string option = argv[i];
-            if (option == "--mute") {
-                mute = true;
-            } else if (option == "--lang") {
-                Language language = Language::pl;
-                if (i + 1 == argc || !language_named(argv[i + 1], language)) {
-                    const std::string given = i + 1 == argc ? "nothing" : "'" + std::string(argv[i + 1]) + "'";
-                    std::cerr << "bublarium: --lang needs pl or en, not " << given << '\n';
-                    return 2;
-                }
-                ++i;
-                choose_language(language);
-            } else if (option == "--help") {
-                std::cout << usage << '\n';
-                return 0;
-            } else if (option == "--version") {
-                std::cout << "bublarium " << program_version << '\n';
-                return 0;
-            } else if (option == "--replay" || option == "--rounds") {
-                if (i + 1 == argc) throw ReplayError(option + " needs a file");
-                if (option == "--replay") {
-                    replay = read_replay(argv[++i]);
-                } else {
-                    pack_path = argv[++i];
-                }
-            } else if (option == "--scale") {
-                scale = read_scale(i + 1 < argc ? argv[++i] : "");
-                if (!scale) {
-                    std::cerr << "bublarium: --scale needs a whole number from 1 to " << largest_forced_scale << '\n';
-                    return 2;
-                }
-            } else {
-                std::cerr << "bublarium: unknown option '" << option << "'; " << usage << '\n';
-                return 2;
-            }
+    if (options.replay) {
+        try {
+            replay = read_replay(*options.replay);
+            pack = replay_rounds(*replay);
+        } catch (const ReplayError& error) {
+            std::cerr << "bublarium: " << error.what() << '\n';
+            return 2;
         }
-        if (replay && pack_path) throw ReplayError("--rounds cannot be given with --replay: the replay names its pack");
-        if (replay) pack = replay_rounds(*replay);
-    } catch (const ReplayError& error) {
-        std::cerr << "bublarium: " << error.what() << '\n';
-        return 2;
     }
     // A pack keeps its progress and records in files of its own, and its replays name its file.
     RoundsInPlay rounds;
@@ -135,6 +90,11 @@ int main(int argc, char** argv) {
         replay_pack = std::filesystem::absolute(*pack_path).lexically_normal().string();
         pack_fingerprint = reading.fingerprint;
     }
+    // Entered once the files named on the command line are read, whose names are taken from where the
+    // game was started, and only when the game can open its window: a start that fails leaves nothing.
+    if (options.folder && (!display_reachable() || !enter_data_folder(*options.folder, options.installed_pliki))) {
+        return 1;
+    }
     const bool plays_pack = pack_path || (replay && replay->pack != built_in_pack_word);
     State s;
     // A pack played for the first time has no progress file yet: only its round 1 is open.
@@ -146,15 +106,14 @@ int main(int argc, char** argv) {
         std::cin.get();
         return 1;
     }
-    if (const std::string missing = missing_display(); !missing.empty()) {
-        std::cerr << "bublarium needs a graphical desktop: " << missing << '\n';
+    if (!display_reachable()) {
         return 1;
     }
     if (!lock_data_folder()) {
         hold_saves(shown_text(TextKey::second_instance));
     }
     choose_window_scale(scale);
-    SoundPlayer sounds(mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name),
+    SoundPlayer sounds(options.mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name),
                        sound_settings_file_name);
     if (replay) {
         const RecordTable no_records;

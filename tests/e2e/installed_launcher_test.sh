@@ -75,7 +75,7 @@ expect_links() {
 
 ones_24=$(printf '1 %.0s' $(seq 24))
 
-echo "== the launcher's own answers"
+echo "== the game's own answers through the launcher"
 version=$(env HOME="$home" "$installed/bin/bublarium" --version)
 [[ "$version" =~ ^bublarium\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 # Behind other options too.
@@ -164,12 +164,12 @@ expect_exit 0 "Escape in the replay"
 if env HOME="$home" "$installed/bin/bublarium" --replay 2>"$work/replay_usage.err"; then
     fail "--replay without a file started"
 fi
-grep -q "needs one file" "$work/replay_usage.err" || fail "--replay without a file said: $(cat "$work/replay_usage.err")"
+grep -q -- "--replay needs a value" "$work/replay_usage.err" || fail "--replay without a file said: $(cat "$work/replay_usage.err")"
 if env HOME="$home" "$installed/bin/bublarium" --mute --scale 2>"$work/scale_usage.err"; then
     fail "--scale without a number started"
 fi
-grep -q "needs a number" "$work/scale_usage.err" || fail "--scale without a number said: $(cat "$work/scale_usage.err")"
-# The launcher passes the options on together; the game itself checks the number.
+grep -q -- "--scale needs a value" "$work/scale_usage.err" || fail "--scale without a number said: $(cat "$work/scale_usage.err")"
+# The launcher passes the options on as given; the game itself checks them.
 if env HOME="$home" "$installed/bin/bublarium" --mute --scale 0 2>"$work/scale_zero.err"; then
     fail "--scale 0 started"
 fi

@@ -2,11 +2,11 @@
 // round as a player would (aiming at balls of the shot's colour, acknowledging the end) and writes what it did
 // as a regression case: the replay, recorded as the window records a round, and CASE.fields beside it. The
 // bot draws from its own generator, never from the game's random sequence.
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +17,7 @@
 #include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "files/atomic_file.hpp"
+#include "history/command_line.hpp"
 #include "history/program_version.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_recorder.hpp"
@@ -143,29 +144,32 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: bublarium-record-case ROUND SEED CASE.replay [--frames N] [--pauses] [--dumps] [--escapes]\n";
-        return 2;
-    }
-    const int round = std::atoi(argv[1]);
-    const auto seed = static_cast<unsigned int>(std::strtoul(argv[2], nullptr, 10));
-    const std::filesystem::path path = argv[3];
+    int round = 1;
+    unsigned int seed = 0;
+    std::filesystem::path path;
     Style style;
-    for (int i = 4; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--frames" && i + 1 < argc) {
-            style.frames = std::atoll(argv[++i]);
-        } else if (option == "--pauses") {
-            style.pauses = true;
-        } else if (option == "--dumps") {
-            style.dumps = true;
-        } else if (option == "--escapes") {
-            style.escapes = true;
-        } else {
-            std::cerr << "bublarium-record-case: unknown option '" << option << "'\n";
-            return 2;
+    ProgramOptions table("bublarium-record-case",
+                         "A bot plays ROUND from SEED as a player would and writes what it did as a regression case:\n"
+                         "the replay CASE and CASE.fields beside it.");
+    CLI::App& rows = table.table();
+    add_word(rows, "ROUND", "the round", [&](const std::string& value) {
+        round = whole_number<int>("ROUND", value);
+        if (round < 1 || round > round_count) {
+            throw UsageError("ROUND " + value + " is outside 1.." + std::to_string(round_count));
         }
-    }
+    })->required();
+    add_word(rows, "SEED", "the seed", [&](const std::string& value) {
+        seed = whole_number<unsigned int>("SEED", value);
+    })->required();
+    add_word(rows, "CASE", "the case's replay file; CASE.fields is written beside it", [&](const std::string& value) {
+        path = value;
+    })->required();
+    add_value(rows, "--frames", "N", with_default("the most frames played", std::to_string(Style{}.frames)),
+              [&](const std::string& value) { style.frames = whole_number<long long>("--frames", value); });
+    add_switch(rows, "--pauses", style.pauses, "the bot pauses now and then");
+    add_switch(rows, "--dumps", style.dumps, "the bot presses D now and then");
+    add_switch(rows, "--escapes", style.escapes, "the bot opens the main menu now and then");
+    if (const std::optional<int> status = table.read(argc, argv)) return *status;
     seed_random(seed);
     State state = started_round(round);
     Replay header;

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "files/atomic_file.hpp"
+#include "history/command_line.hpp"
 #include "history/replay_text.hpp"
 #include "tests/regression/regression_case.hpp"
 
@@ -35,12 +37,22 @@ void write_text(const std::filesystem::path& path, const std::string& text) {
 int main(int argc, char** argv) {
     using namespace bublarium;
     using namespace bublarium::regression;
-    const bool update = argc == 4 && std::string(argv[3]) == "--update";
-    if (argc != 3 && !update) {
-        std::cerr << "usage: bublarium-regression CASE" << case_extension << " ACTUAL_FOLDER [--update]\n";
-        return 2;
-    }
-    const std::filesystem::path replay_path = argv[1];
+    std::filesystem::path replay_path;
+    std::filesystem::path actual_folder;
+    bool update = false;
+    ProgramOptions table(
+        "bublarium-regression",
+        "Plays one regression case, a replay, and compares the state at its checkpoints with CASE.fields\n"
+        "beside it and with the replay's own fingerprints; on a difference it names the first differing\n"
+        "frame and field and writes the actual fields to ACTUAL_FOLDER/<case>.fields.");
+    CLI::App& rows = table.table();
+    add_word(rows, "CASE", "the case's replay file", [&](const std::string& value) { replay_path = value; })
+        ->required();
+    add_word(rows, "ACTUAL_FOLDER", "the folder for the actual fields", [&](const std::string& value) {
+        actual_folder = value;
+    })->required();
+    add_switch(rows, "--update", update, "record the checkpoints and the fields anew, for a change of the rules that is meant");
+    if (const std::optional<int> status = table.read(argc, argv)) return *status;
     std::filesystem::path fields_path = replay_path;
     fields_path.replace_extension(fields_extension);
     const std::string name = replay_path.stem().string();
@@ -62,8 +74,8 @@ int main(int argc, char** argv) {
                       << play.views.back().frame << "\n";
             return 0;
         }
-        std::filesystem::create_directories(argv[2]);
-        const std::filesystem::path actual_path = std::filesystem::path(argv[2]) / (name + fields_extension);
+        std::filesystem::create_directories(actual_folder);
+        const std::filesystem::path actual_path = actual_folder / (name + fields_extension);
         write_text(actual_path, actual_text);
         std::cerr << name << ": " << difference << " (actual fields in " << actual_path.string() << ")\n";
         return 1;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/command_line.hpp"
+#include "history/command_line.hpp"
 
 namespace bublarium::rounds {
 

@@ -3,95 +3,74 @@
 //   render FILE --round N -o OUT.png [--seed S]  the round's first frame as a picture, without a display
 //   export [-o FILE]                             the built-in pack, a start for a pack of one's own
 #include <iostream>
-#include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "history/command_line.hpp"
 #include "tools/rounds/commands.hpp"
 
 namespace {
 
-using namespace bublarium::rounds;
-using bublarium::UsageError;
+using namespace bublarium;
 
-constexpr const char* usage =
-    "usage: bublarium-rounds check FILE | render FILE --round N -o OUT.png [--seed S] | export [-o FILE] | --help";
+const char* const about =
+    "The tool for writing round packs, the rounds that bublarium --rounds FILE plays. The pack format is\n"
+    "described at the top of the exported pack.";
 
-constexpr const char* help =
-    "bublarium-rounds: the tool for writing round packs, the rounds that bublarium --rounds FILE plays.\n"
-    "\n"
-    "  check FILE     every mistake of the pack as FILE:LINE:COLUMN, and warnings of rounds that are\n"
-    "                 unfair (a queue colour not on the board, a round lost by any first shot that pops\n"
-    "                 nothing); exit status 2 when there is a mistake\n"
-    "  render FILE --round N -o OUT.png [--seed S]\n"
-    "                 the round's first frame as a PNG picture, drawn without a display from the\n"
-    "                 pictures and the font in pliki/ under the working folder; S seeds the random\n"
-    "                 colours as bublarium-sim --seed does (default 1)\n"
-    "  export [-o FILE]\n"
-    "                 the 24 built-in rounds as a pack, to standard output or FILE: a start for your own\n"
-    "  --help         this text\n"
-    "\n"
-    "The pack format is described at the top of the exported pack.\n";
-
-// The command's file and its options, each given at most once.
+// The words and options of the command given.
 struct Arguments {
-    std::optional<std::string> file;
-    std::map<std::string, std::string> options;
+    std::string file;
+    std::string round;
+    std::string seed = "1";
+    std::optional<std::string> out;
 };
 
-Arguments read_arguments(int argc, char** argv, const std::vector<std::string>& known) {
-    Arguments arguments;
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word.rfind("-", 0) != 0) {
-            if (arguments.file) throw UsageError("one file only, not also '" + word + "'");
-            arguments.file = word;
-            continue;
-        }
-        bool found = false;
-        for (const std::string& option : known) found = found || option == word;
-        if (!found) throw UsageError("unknown option '" + word + "'");
-        if (i + 1 == argc) throw UsageError(word + " needs a value");
-        if (!arguments.options.emplace(word, argv[++i]).second) throw UsageError(word + " is given twice");
-    }
-    return arguments;
+ValueReader into(std::string& text) {
+    return [&text](const std::string& value) { text = value; };
 }
 
-const std::string& needed(const std::optional<std::string>& value, const std::string& what) {
-    if (!value) throw UsageError(what + " is missing");
-    return *value;
+ValueReader into(std::optional<std::string>& text) {
+    return [&text](const std::string& value) { text = value; };
 }
 
-std::optional<std::string> option(const Arguments& arguments, const std::string& name) {
-    const auto found = arguments.options.find(name);
-    if (found == arguments.options.end()) return std::nullopt;
-    return found->second;
+// A command that reads a pack file, named by its first word.
+CLI::App* pack_command(CLI::App& rows, const std::string& name, const std::string& about, std::string& file) {
+    CLI::App* command = rows.add_subcommand(name, about);
+    add_word(*command, "FILE", "the pack file", into(file))->required();
+    return command;
 }
 
 int run(int argc, char** argv) {
-    if (argc < 2) throw UsageError(usage);
-    const std::string command = argv[1];
-    if (command == "--help" || command == "-h") {
-        std::cout << help;
-        return 0;
+    ProgramOptions table("bublarium-rounds", about);
+    CLI::App& rows = table.table();
+    Arguments arguments;
+    CLI::App* check_command =
+        pack_command(rows, "check",
+                     "every mistake of the pack as FILE:LINE:COLUMN, and warnings of rounds that are unfair (a\n"
+                     "queue colour not on the board, a round lost by any first shot that pops nothing); exit\n"
+                     "status 2 when there is a mistake",
+                     arguments.file);
+    CLI::App* render_command =
+        pack_command(rows, "render",
+                     "the round's first frame as a PNG picture, drawn without a display from the pictures and\n"
+                     "the font in pliki/ under the working folder",
+                     arguments.file);
+    add_value(*render_command, "--round", "N", "the round to draw", into(arguments.round))->required();
+    add_value(*render_command, "-o", "OUT.png", "the picture to write", into(arguments.out))->required();
+    add_value(*render_command, "--seed", "S",
+              with_default("seeds the random colours as bublarium-sim --seed does", arguments.seed),
+              into(arguments.seed));
+    CLI::App* export_command = rows.add_subcommand(
+        "export", "the 24 built-in rounds as a pack, to standard output or FILE: a start for your own");
+    add_value(*export_command, "-o", "FILE", "the file to write", into(arguments.out));
+    if (argc < 2) throw UsageError(table.usage());
+    if (const std::optional<int> status = table.read(argc, argv)) return *status;
+    if (check_command->parsed()) return rounds::check(arguments.file);
+    if (render_command->parsed()) {
+        return rounds::render(arguments.file, arguments.round, arguments.seed, *arguments.out);
     }
-    if (command == "check") {
-        const Arguments arguments = read_arguments(argc, argv, {});
-        return check(needed(arguments.file, "the pack file"));
-    }
-    if (command == "render") {
-        const Arguments arguments = read_arguments(argc, argv, {"--round", "--seed", "-o"});
-        return render(needed(arguments.file, "the pack file"), needed(option(arguments, "--round"), "--round"),
-                      option(arguments, "--seed").value_or("1"), needed(option(arguments, "-o"), "-o OUT.png"));
-    }
-    if (command == "export") {
-        const Arguments arguments = read_arguments(argc, argv, {"-o"});
-        if (arguments.file) throw UsageError("export takes no file but -o FILE");
-        return export_pack(option(arguments, "-o"));
-    }
-    throw UsageError("unknown command '" + command + "'; " + usage);
+    if (export_command->parsed()) return rounds::export_pack(arguments.out);
+    throw UsageError(table.usage());
 }
 
 }  // namespace
@@ -101,6 +80,6 @@ int main(int argc, char** argv) {
         return run(argc, argv);
     } catch (const UsageError& error) {
         std::cerr << "bublarium-rounds: " << error.what() << '\n';
-        return 2;
+        return usage_status;
     }
 }

@@ -1,6 +1,5 @@
 // bublarium-sim: the game's frame loop without a window, input from a script, the state traced as JSON Lines.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -12,87 +11,18 @@
 #include "game/frame.hpp"
 #include "game/input_script.hpp"
 #include "ground/state.hpp"
+#include "history/command_line.hpp"
 #include "history/replay_pack.hpp"
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
 #include "kit/play_round.hpp"
 #include "kit/replay_host.hpp"
-#include "tools/command_line.hpp"
 #include "tools/sim/sim_host.hpp"
+#include "tools/sim/sim_options.hpp"
 #include "tools/sim/trace.hpp"
 
 namespace bublarium::sim {
 namespace {
-
-struct Options {
-    int round = 1;
-    unsigned int seed = 1;
-    long long frames = 600;
-    std::optional<std::string> script;
-    std::optional<std::string> trace;
-    long long every = 1;
-    bool cues = false;
-    std::optional<std::string> replay;
-    std::optional<std::string> rounds;
-    std::string game_option;  // the first option given that a replay holds itself
-};
-
-Options parse_options(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--cues") {
-            options.cues = true;
-            continue;
-        }
-        if (option != "--round" && option != "--seed" && option != "--frames" && option != "--script" &&
-            option != "--trace" && option != "--every" && option != "--replay" && option != "--rounds") {
-            throw UsageError("unknown option '" + option + "'");
-        }
-        if (options.game_option.empty() && option != "--trace" && option != "--every" && option != "--replay") {
-            options.game_option = option;
-        }
-        if (i + 1 == argc) {
-            throw UsageError(option + " needs a value");
-        }
-        const std::string value = argv[++i];
-        if (option == "--round") {
-            options.round = whole_number<int>(option, value);
-            if (options.round < 1 || options.round > round_count) {
-                throw UsageError("--round " + value + " is outside 1.." + std::to_string(round_count));
-            }
-        } else if (option == "--seed") {
-            options.seed = whole_number<unsigned int>(option, value);
-        } else if (option == "--frames") {
-            options.frames = whole_number<long long>(option, value);
-            if (options.frames < 0) throw UsageError("--frames " + value + " is negative");
-        } else if (option == "--every") {
-            options.every = whole_number<long long>(option, value);
-            if (options.every < 1) throw UsageError("--every " + value + " is below 1");
-        } else if (option == "--script") {
-            options.script = value;
-        } else if (option == "--replay") {
-            options.replay = value;
-        } else if (option == "--rounds") {
-            options.rounds = value;
-        } else {
-            options.trace = value;
-        }
-    }
-    if (options.replay && !options.game_option.empty()) {
-        throw UsageError(options.game_option + " cannot be given with --replay: the replay holds its round, seed, " +
-                         "inputs and length");
-    }
-    // Checked before anything is opened: the trace would empty the script or the replay before it is read.
-    std::error_code unknown;
-    for (const auto& [option, input] : {std::pair{"--script", options.script}, std::pair{"--replay", options.replay}}) {
-        if (input && options.trace &&
-            (*input == *options.trace || std::filesystem::equivalent(*input, *options.trace, unknown))) {
-            throw UsageError(std::string(option) + " and --trace name the same file '" + *options.trace + "'");
-        }
-    }
-    return options;
-}
 
 void write_trace_line(std::FILE* trace, std::string& line, long long f, const std::string& title, const State& state,
                       const FrameCues* cues) {
@@ -171,8 +101,8 @@ int main(int argc, char** argv) {
     std::optional<Replay> replay;
     RoundPack rounds = built_in_pack();
     std::FILE* trace = nullptr;
+    if (const std::optional<int> status = read_options(argc, argv, options)) return *status;
     try {
-        options = parse_options(argc, argv);
         if (options.script) {
             script = read_script(*options.script);
         }
@@ -189,7 +119,7 @@ int main(int argc, char** argv) {
         }
     } catch (const std::runtime_error& error) {
         std::cerr << "bublarium-sim: " << error.what() << '\n';
-        return 2;
+        return usage_status;
     }
     int status = 0;
     if (replay) {

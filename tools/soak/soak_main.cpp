@@ -3,9 +3,9 @@
 // it reports the frames played, the rounds won and lost, and the first finding with a script that
 // replays it in bublarium-sim.
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,11 +18,11 @@
 #include "kit/random_script.hpp"
 #include "kit/script_text.hpp"
 #include "kit/state_bounds.hpp"
+#include "tools/soak/soak_options.hpp"
 
 namespace bublarium::soak {
 namespace {
 
-constexpr long long default_frames = 3'000'000;
 constexpr long long script_frames = 6'000;
 // A round that has not reached the round menu by then is left unfinished.
 constexpr long long round_frame_cap = 40'000;
@@ -103,24 +103,15 @@ Finding play_bot(int round, unsigned int seed, std::mt19937& random, long long b
     return finding;
 }
 
-bool number_argument(const char* text, unsigned long long& value) {
-    const std::string word = text;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
-
 }  // namespace
 }  // namespace bublarium::soak
 
 int main(int argc, char** argv) {
     using namespace bublarium;
     using namespace bublarium::soak;
-    unsigned long long frames = default_frames;
-    unsigned long long seed = 1;
-    if (argc > 3 || (argc > 1 && !number_argument(argv[1], frames)) || (argc > 2 && !number_argument(argv[2], seed))) {
-        std::cerr << "usage: bublarium-soak [frames] [seed]\n";
-        return 2;
-    }
+    SoakOptions options;
+    if (const std::optional<int> status = read_soak_options(argc, argv, options)) return *status;
+    const auto [frames, seed] = options;
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     Totals totals;
     Finding finding;

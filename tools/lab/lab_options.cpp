@@ -1,0 +1,49 @@
+#include "tools/lab/lab_options.hpp"
+
+#include <algorithm>
+#include <thread>
+
+#include "history/command_line.hpp"
+
+namespace bublarium::lab {
+namespace {
+
+const char* const about =
+    "A bot plays every round N times at each strength (random, greedy, look-ahead) and FOLDER gets\n"
+    "report.md with SVG charts of the win rates and the shots to win, and games.csv.";
+
+// A count of at least `least`.
+ValueReader count_into(const std::string& option, long long least, long long& count) {
+    return [option, least, &count](const std::string& value) {
+        if (!read_whole_number(value, count) || count < least) {
+            throw UsageError(option + " needs a whole number of at least " + std::to_string(least) + ", not '" + value +
+                             "'");
+        }
+    };
+}
+
+}  // namespace
+
+std::optional<int> read_lab_options(int argc, char** argv, LabOptions& options) {
+    const LabOptions defaults;
+    options.workers = std::max(1U, std::thread::hardware_concurrency());
+    ProgramOptions table("bublarium-lab", about);
+    CLI::App& rows = table.table();
+    add_value(rows, "--games", "N", with_default("games per round and strength", std::to_string(defaults.games)),
+              count_into("--games", 1, options.games));
+    add_value(
+        rows, "--seed", "S",
+        with_default("the seed of every game; the same seed gives the same report", std::to_string(defaults.seed)),
+        count_into("--seed", 0, options.seed));
+    add_value(rows, "--workers", "K",
+              "processes playing at once (default: one per core); the report does not depend on it",
+              count_into("--workers", 1, options.workers));
+    add_value(rows, "--rounds", "FILE",
+              "the rounds of a round pack instead of the built-in ones (see bublarium-rounds)",
+              [&](const std::string& value) { options.pack_path = value; });
+    add_value(rows, "-o", "FOLDER", with_default("where the report goes", defaults.folder),
+              [&](const std::string& value) { options.folder = value; });
+    return table.read(argc, argv);
+}
+
+}  // namespace bublarium::lab
