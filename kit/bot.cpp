@@ -93,7 +93,7 @@ FrameInput Bot::decide(const State& s, long long frame) {
         if (++waited_ > acknowledge_after && !acknowledged(s)) press(input, frame);
         return input;
     }
-    if (habits_of_colour(input, frame)) return input;
+    if (paused_by_habit(input, frame)) return input;
     if (cooldown_ > 0) {
         --cooldown_;
         return input;
@@ -107,7 +107,7 @@ FrameInput Bot::decide(const State& s, long long frame) {
 }
 
 // True while the bot's own pause holds it back from anything else.
-bool Bot::habits_of_colour(FrameInput& input, long long frame) {
+bool Bot::paused_by_habit(FrameInput& input, long long frame) {
     if (paused_for_ > 0) {
         if (--paused_for_ == 0) key(input, frame, Key::P);
         return true;

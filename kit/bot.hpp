@@ -52,7 +52,7 @@ private:
     void move(FrameInput& input, long long frame, MousePosition to);
 
     FrameInput decide_wild(const State& s, long long frame, FrameInput input);
-    bool habits_of_colour(FrameInput& input, long long frame);
+    bool paused_by_habit(FrameInput& input, long long frame);
     bool aim(const State& s, MousePosition& to);
     bool aim_at_colour(const State& s, MousePosition& to);
     MousePosition aim_wild(const State& s);

@@ -39,7 +39,8 @@ std::vector<ScriptInput> random_script(std::mt19937& random, long long frames) {
             break;
         }
         if (between(random, 0, 2) != 0) {
-            input.mouse = MousePosition{between(random, wild_least.x, wild_most.x), between(random, wild_least.y, wild_most.y)};
+            input.mouse =
+                MousePosition{between(random, wild_least.x, wild_most.x), between(random, wild_least.y, wild_most.y)};
             input.event = Event{EventType::MouseMoved};
         } else {
             input.event = events[static_cast<std::size_t>(between(random, 0, static_cast<int>(events.size()) - 1))];

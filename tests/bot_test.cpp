@@ -20,7 +20,10 @@ namespace {
 int wins(int round, Strength strength, unsigned int first_seed, int games) {
     int won = 0;
     for (int n = 0; n < games; ++n) {
-        won += kit::play_bot_round(round, strength, first_seed + static_cast<unsigned int>(n)).result == RoundResult::won ? 1 : 0;
+        won +=
+            kit::play_bot_round(round, strength, first_seed + static_cast<unsigned int>(n)).result == RoundResult::won
+                ? 1
+                : 0;
     }
     return won;
 }
@@ -52,8 +55,8 @@ TEST(Bot, ItsScriptReplaysItsGame) {
         kit::Bot bot(strength, 11, habits);
         kit::HeadlessHost host;
         State played = kit::seeded_round(3, 11);
-        const kit::RoundOutcome outcome = kit::play_frames(
-            played, host, frames, [&bot](const State& s, long long f) { return bot.decide(s, f); });
+        const kit::RoundOutcome outcome =
+            kit::play_frames(played, host, frames, [&bot](const State& s, long long f) { return bot.decide(s, f); });
         EXPECT_GT(outcome.shots, 0);
 
         std::istringstream text(bot.script());

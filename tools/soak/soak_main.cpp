@@ -58,8 +58,8 @@ std::string play_checked(int round, unsigned int seed, const kit::InputSource& i
     std::string broken;
     long long ended_at = -1;
     bool was_paused = false;
-    const kit::RoundOutcome outcome = kit::play_round(
-        round, seed, host, frame_budget, input, [&](const State& s, const kit::PlayedFrame& played) {
+    const kit::RoundOutcome outcome =
+        kit::play_round(round, seed, host, frame_budget, input, [&](const State& s, const kit::PlayedFrame& played) {
             const long long f = played.frame;
             const std::string why = reference::broken(s);
             if (!why.empty()) {
