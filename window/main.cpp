@@ -26,12 +26,12 @@
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
+#include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
 #include "window/desktop_host.hpp"
 #include "window/display_check.hpp"
 #include "window/field_window.hpp"
 #include "window/game_window.hpp"
-#include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace {
