@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # tests/layers_test.sh SOURCE_FOLDER: the game's folders are layers, each including only the folders below
-# it, and only the window layer includes the window toolkit. Fails naming every include that points up.
+# it, and only the window layer includes the window toolkit. The page's host, web/, stands beside the
+# window on the screens: neither includes the other. Fails naming every include that points up or across.
 set -euo pipefail
 cd "$1"
 
-layers=(files ground board shooting resolution game menus history screens window)
+layers=(files ground board shooting resolution game menus history screens window web)
 failed=0
 for ((i = 0; i < ${#layers[@]}; i++)); do
     folder=${layers[i]}
@@ -22,4 +23,8 @@ for ((i = 0; i < ${#layers[@]}; i++)); do
         failed=1
     fi
 done
+if grep -rn --include='*.cpp' --include='*.hpp' -E '^#include "window/' web; then
+    echo "web includes the window layer: the page's host stands beside it, on the screens"
+    failed=1
+fi
 exit $failed
