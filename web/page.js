@@ -55,6 +55,18 @@ function picture(name) {
   return image.complete && image.naturalWidth > 0 ? image : null;
 }
 
+// The hexagon of a ball stands on a corner, its picture stretched over the hexagon's box.
+function hexagon(c, left, top, width, height) {
+  c.beginPath();
+  for (let n = 0; n < 6; n++) {
+    const angle = n * Math.PI / 3 - Math.PI / 2;
+    const x = left + (0.5 + Math.cos(angle) / Math.sqrt(3)) * width;
+    const y = top + (0.5 + Math.sin(angle) / 2) * height;
+    n === 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+  }
+  c.closePath();
+}
+
 const balls = new Map();
 function tintedBall(name, tint) {
   const key = name + tint;
@@ -66,15 +78,7 @@ function tintedBall(name, tint) {
   ball.width = image.naturalWidth;
   ball.height = image.naturalHeight;
   const c = ball.getContext('2d');
-  // The hexagon of the ball stands on a corner, its picture stretched over the hexagon's box.
-  c.beginPath();
-  for (let n = 0; n < 6; n++) {
-    const angle = n * Math.PI / 3 - Math.PI / 2;
-    const x = (0.5 + Math.cos(angle) / Math.sqrt(3)) * ball.width;
-    const y = (0.5 + Math.sin(angle) / 2) * ball.height;
-    n === 0 ? c.moveTo(x, y) : c.lineTo(x, y);
-  }
-  c.closePath();
+  hexagon(c, 0, 0, ball.width, ball.height);
   c.clip();
   c.drawImage(image, 0, 0);
   c.globalCompositeOperation = 'multiply';
@@ -103,17 +107,6 @@ function darkened(name, brightness) {
   c.drawImage(image, 0, 0);
   darkenedPictures.set(key, copy);
   return copy;
-}
-
-function hexagon(left, top, width, height) {
-  ctx.beginPath();
-  for (let n = 0; n < 6; n++) {
-    const angle = n * Math.PI / 3 - Math.PI / 2;
-    const x = left + (0.5 + Math.cos(angle) / Math.sqrt(3)) * width;
-    const y = top + (0.5 + Math.sin(angle) / 2) * height;
-    n === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y);
-  }
-  ctx.closePath();
 }
 
 // --- painting a sketch: the steps the game's page host writes, in field pixels ---
@@ -160,7 +153,7 @@ const painters = {
       ctx.save();
       ctx.lineWidth = 6;
       ctx.strokeStyle = '#000';
-      hexagon(left, top, w, h);
+      hexagon(ctx, left, top, w, h);
       ctx.stroke();
       ctx.restore();
     }

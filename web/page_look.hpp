@@ -42,7 +42,8 @@ inline constexpr Rgba blue_tint{150, 180, 255};
 // The round wheel.
 inline constexpr Rgba wheel_disc{0, 255, 0};
 inline constexpr float wheel_disc_radius = 120;
-inline constexpr Rgba wheel_backdrop{50, 50, 200};  // its shade; the backdrop lets the disc through at 200/255
+// The backdrop darkened and slightly see-through, so the green disc shows faintly.
+inline constexpr Rgba wheel_backdrop{50, 50, 50, 200};
 inline constexpr Rgba open_fill{255, 255, 0};
 inline constexpr Rgba open_number{40, 30, 10};
 inline constexpr Rgba locked_fill{40, 55, 110};
@@ -62,9 +63,5 @@ inline constexpr Rgba hint_words{210, 228, 255};
 
 // The main menu's entry pictures stand under its title.
 inline constexpr float menu_entries_y = 55;
-
-// What was said of the files, in a band at the top.
-inline constexpr Rgba notice_band{0, 0, 0, 200};
-inline constexpr Rgba notice_letters{255, 230, 120};
 
 }  // namespace bublarium::page_look

@@ -17,8 +17,13 @@ namespace {
 
 using namespace page_look;
 
-// The aim guide's path points, counting the cannon's.
+// The aim guide's path points, counting the cannon's, and its bounce markers, which turn about the
+// middle of their left edge.
 constexpr int guide_points = 9;
+constexpr int guide_markers = 5;
+constexpr float marker_origin_y = 12;
+// The landing marker's middle stands on the landing point.
+constexpr float landing_marker_origin = 12;
 // A ball's hexagon stands on a corner: as wide as the distance across its flats.
 const float hexagon_width_share = std::sqrt(3.0f) / 2;
 
@@ -26,12 +31,12 @@ void place(Sketch& sketch, const std::string& words, const PlacedText& at) { ske
 
 void sketch_aim_guide(Sketch& sketch, const State& s) {
     if (s.bonus == 0) {
-        for (int n = 1; n <= 5; ++n) {
+        for (int n = 1; n <= guide_markers; ++n) {
             sketch.turned(DataFile::trojkat, static_cast<float>(s.pozycjax[n]), static_cast<float>(s.pozycjay[n]), 0,
-                          12, static_cast<float>(s.rotacja[n]));
+                          marker_origin_y, static_cast<float>(s.rotacja[n]));
         }
     } else if (s.bonus > 0) {
-        sketch.turned(DataFile::zderzenie, s.zderzenie_x, s.zderzenie_y, 12, 12, 0);
+        sketch.turned(DataFile::zderzenie, s.zderzenie_x, s.zderzenie_y, landing_marker_origin, landing_marker_origin, 0);
         float xs[guide_points] = {cannon_x};
         float ys[guide_points] = {cannon_y};
         for (int n = 1; n < guide_points; ++n) {
@@ -102,7 +107,7 @@ void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda) {
 void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& records) {
     sketch.clear();
     sketch.circle(wheel_centre, wheel_centre, wheel_disc_radius, wheel_disc, wheel_disc, 0);
-    sketch.picture(DataFile::tlo, 0, 0, {50, 50, 50, 200});
+    sketch.picture(DataFile::tlo, 0, 0, wheel_backdrop);
     for (int n = 1; n <= round_count; ++n) {
         const WheelCircle& circle = wheel.circles[n - 1];
         const FieldSpot centre = circle_centre(circle.rotation + shake_offset(wheel, n));

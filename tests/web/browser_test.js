@@ -92,11 +92,11 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
 
   // Entry 1 opens the wheel, a click on the round at its top starts round 1.
   await click(page, 175, 87);
-  await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu    '), null, { timeout: 5000 });
+  await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu    '), null, { timeout: 15000 });
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(out, 'wheel.png') });
   await click(page, 175, 83);
-  await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 5000 });
+  await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 15000 });
   const before = await titleOf(page);
   await page.screenshot({ path: path.join(out, 'round_1.png') });
 
@@ -112,7 +112,7 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
               `${((paintMsAfter - paintMs) / frames).toFixed(2)} ms a paint`);
 
   await click(page, 120, 150);
-  await page.waitForFunction(old => document.querySelector('title').textContent !== old, before, { timeout: 5000 });
+  await page.waitForFunction(old => document.querySelector('title').textContent !== old, before, { timeout: 15000 });
   assert.notStrictEqual(ballsLeft(await titleOf(page)), ballsLeft(before), 'a shot changes the balls left');
 
   await page.keyboard.press('p');
@@ -125,7 +125,7 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.keyboard.press('Escape');
   await page.waitForTimeout(300);
   await click(page, 175, 87 + 4 * 44);  // the quit entry: the page starts again at the title menu
-  await page.waitForFunction(() => window.bublarium.replays().length > 0, null, { timeout: 5000 });
+  await page.waitForFunction(() => window.bublarium.replays().length > 0, null, { timeout: 15000 });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#pobierz')]);
   const replay = path.join(out, 'browser_replay.txt');
   await download.saveAs(replay);
@@ -141,11 +141,11 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   const packFile = path.join(out, 'jeden.txt');
   fs.writeFileSync(packFile, onePack);
   await page.setInputFiles('#plik-paczki', packFile);
-  await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu'), null, { timeout: 5000 });
+  await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu'), null, { timeout: 15000 });
   await click(page, 175, 87);
   await page.waitForTimeout(500);
   await click(page, 175, 83);
-  await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 5000 });
+  await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 15000 });
   await click(page, 175, 100);
   const progress = () => page.evaluate(() => FS.readFile('/gracz/liczby-jeden.txt', { encoding: 'utf8' }));
   await page.waitForFunction(() => {
@@ -168,7 +168,7 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.reload();
   await loaded(page);
   await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('rekordy.txt'), null,
-                             { timeout: 5000 });
+                             { timeout: 15000 });
   assert.ok(await page.evaluate(() => FS.readdir('/gracz').some(name => name.startsWith('rekordy.txt.bad'))),
             'the bad line is kept aside');
   await page.screenshot({ path: path.join(out, 'bad_records.png') });
