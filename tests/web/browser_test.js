@@ -97,7 +97,6 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.screenshot({ path: path.join(out, 'wheel.png') });
   await click(page, 175, 83);
   await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 15000 });
-  const before = await titleOf(page);
   await page.screenshot({ path: path.join(out, 'round_1.png') });
 
   // Frames painted in three seconds of play, at the page's scale 2: 700x700 canvas pixels.
@@ -111,9 +110,28 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
               `${await page.evaluate(() => window.bublarium.scale)}, ` +
               `${((paintMsAfter - paintMs) / frames).toFixed(2)} ms a paint`);
 
-  await click(page, 120, 150);
-  await page.waitForFunction(old => document.querySelector('title').textContent !== old, before, { timeout: 15000 });
-  assert.notStrictEqual(ballsLeft(await titleOf(page)), ballsLeft(before), 'a shot changes the balls left');
+  // Round 1's board is random and reaches down near the loss line: a shot that pops nothing there may lose
+  // the round, which leaves the title as it was. Then round 1 is started again for another shot.
+  for (let shot = 1; ; shot++) {
+    const aimed = await titleOf(page);
+    await click(page, 175, 120);
+    await page.waitForFunction(old => document.querySelector('title').textContent !== old ||
+                               window.bublarium.texts().some(text => text.startsWith('Kliknij')), aimed,
+                               { timeout: 15000 });
+    const after = await titleOf(page);
+    if (after !== aimed) {
+      assert.notStrictEqual(ballsLeft(after), ballsLeft(aimed), 'a shot changes the balls left');
+      break;
+    }
+    assert.ok(shot < 8, 'eight shots in a row lost round 1');
+    await click(page, 175, 175);
+    await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu    '), null,
+                               { timeout: 15000 });
+    await page.waitForTimeout(500);
+    await click(page, 175, 83);
+    await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null,
+                               { timeout: 15000 });
+  }
 
   await page.keyboard.press('p');
   await page.waitForTimeout(300);
