@@ -1,7 +1,8 @@
 // node browser_test.js SITE NATIVE_SIM OUT: the page in Debian's Chromium, headless, served from SITE on
 // 127.0.0.1. It loads without a console error, shows the title menu, starts round 1 with clicks, fires a
-// shot, pauses, writes a replay that the native simulator plays back as recorded, wins a round of a pack
-// opened from a file and keeps that unlock over a reload. Screenshots go to OUT.
+// shot, pauses, writes a replay that the native simulator and the page play back as recorded, wins a round
+// of a pack opened from a file and keeps that unlock over a reload, takes a tap, and sets a damaged
+// records file aside with a message. Screenshots go to OUT.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -77,6 +78,7 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     viewport: { width: 700, height: 760 },
+    hasTouch: true,
     acceptDownloads: true,
   });
   const page = shown = browser.pages()[0] || await browser.newPage();
@@ -175,6 +177,12 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.reload();
   await loaded(page);
   assert.strictEqual(await progress(), unlocked, 'the unlock stays over a reload');
+
+  // A tap on the title menu's second entry opens the round wheel.
+  const [tapX, tapY] = await at(page, 175, 87 + 44);
+  await page.touchscreen.tap(tapX, tapY);
+  await page.waitForFunction(() => /^Menu {10,}Autor/.test(document.querySelector('title').textContent), null,
+                             { timeout: 15000 });
 
   assert.deepStrictEqual(errors, [], 'no console errors');
 
