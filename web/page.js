@@ -67,46 +67,42 @@ function hexagon(c, left, top, width, height) {
   c.closePath();
 }
 
-const balls = new Map();
-function tintedBall(name, tint) {
-  const key = name + tint;
-  let ball = balls.get(key);
-  if (ball) return ball;
-  const image = picture(name);
-  if (!image) return null;
-  ball = document.createElement('canvas');
-  ball.width = image.naturalWidth;
-  ball.height = image.naturalHeight;
-  const c = ball.getContext('2d');
-  hexagon(c, 0, 0, ball.width, ball.height);
-  c.clip();
-  c.drawImage(image, 0, 0);
-  c.globalCompositeOperation = 'multiply';
-  c.fillStyle = tint;
-  c.fillRect(0, 0, ball.width, ball.height);
-  // The multiplied colour covers the picture's see-through corners too: cut them out again.
-  c.globalCompositeOperation = 'destination-in';
-  c.drawImage(image, 0, 0);
-  balls.set(key, ball);
-  return ball;
-}
-
-// A darkened copy, made once: a canvas filter on every frame costs more than the whole frame.
-const darkenedPictures = new Map();
-function darkened(name, brightness) {
-  const key = name + brightness;
-  let copy = darkenedPictures.get(key);
+// Copies of the pictures made once each, as large as the picture: `make` draws the copy from it.
+const copies = new Map();
+function copyOf(name, key, make) {
+  let copy = copies.get(name + key);
   if (copy) return copy;
   const image = picture(name);
   if (!image) return null;
   copy = document.createElement('canvas');
   copy.width = image.naturalWidth;
   copy.height = image.naturalHeight;
-  const c = copy.getContext('2d');
-  c.filter = 'brightness(' + brightness + ')';
-  c.drawImage(image, 0, 0);
-  darkenedPictures.set(key, copy);
+  make(copy.getContext('2d'), image, copy.width, copy.height);
+  copies.set(name + key, copy);
   return copy;
+}
+
+// A ball's picture cut to its hexagon and multiplied by its tint.
+function tintedBall(name, tint) {
+  return copyOf(name, tint, (c, image, width, height) => {
+    hexagon(c, 0, 0, width, height);
+    c.clip();
+    c.drawImage(image, 0, 0);
+    c.globalCompositeOperation = 'multiply';
+    c.fillStyle = tint;
+    c.fillRect(0, 0, width, height);
+    // The multiplied colour covers the picture's see-through corners too: cut them out again.
+    c.globalCompositeOperation = 'destination-in';
+    c.drawImage(image, 0, 0);
+  });
+}
+
+// A darkened copy: a canvas filter on every frame costs more than the whole frame.
+function darkened(name, brightness) {
+  return copyOf(name, 'brightness' + brightness, (c, image) => {
+    c.filter = 'brightness(' + brightness + ')';
+    c.drawImage(image, 0, 0);
+  });
 }
 
 // --- painting a sketch: the steps the game's page host writes, in field pixels ---
