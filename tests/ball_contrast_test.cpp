@@ -8,8 +8,8 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include "ground/ball_shape.hpp"
+#include "screens/data_files.hpp"
 #include "window/ball_shapes.hpp"
-#include "window/data_files.hpp"
 #include "window/scene_objects.hpp"
 
 namespace bublarium {

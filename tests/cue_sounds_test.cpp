@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "window/cue_sounds.hpp"
+#include "screens/cue_sounds.hpp"
 
 namespace bublarium {
 namespace {

@@ -8,7 +8,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
 
 namespace {
 

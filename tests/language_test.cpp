@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ground/texts.hpp"
-#include "window/data_files.hpp"
-#include "window/language.hpp"
+#include "screens/data_files.hpp"
+#include "screens/language.hpp"
 
 namespace bublarium {
 namespace {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # tests/layers_test.sh SOURCE_FOLDER: the top folders are layers. Each rules folder includes only the rules
-# folders below it; the kit and the window only the rules; the programs (tools, bench, tests) the rules,
-# the kit and the window, and the tests the tools too. So nothing below the programs includes tools/ or
-# tests/, and the window does not include the kit. Only the window and the programs include the window
-# toolkit. Fails naming every include that points where it may not.
+# folders below it; the kit, the window and the page's host (web/) only the rules, and neither of the two
+# hosts the other; the programs (tools, bench, tests) the rules, the kit and the window, and the tests the
+# tools too. So nothing below the programs includes tools/ or tests/. Only the window and the programs
+# include the window toolkit. Fails naming every include that points where it may not.
 set -euo pipefail
 cd "$1"
 
@@ -12,6 +12,7 @@ rules=(files ground board shooting resolution game menus history screens)
 declare -A may_include=(
     [kit]="${rules[*]}"
     [window]="${rules[*]}"
+    [web]="${rules[*]}"
     [tools]="${rules[*]} kit window"
     [bench]="${rules[*]} kit window"
     [tests]="${rules[*]} kit window tools"

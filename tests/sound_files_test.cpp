@@ -1,5 +1,5 @@
 // The generated sound files, read back from the build's pliki/ folder: one row per file of the table.
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 
 #include <gtest/gtest.h>
 

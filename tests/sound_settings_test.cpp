@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "screens/sound_settings.hpp"
 #include "tests/temp_folder.hpp"
-#include "window/sound_settings.hpp"
 
 namespace bublarium::testing {
 namespace {

@@ -13,9 +13,9 @@
 #include "ground/geometry.hpp"
 #include "history/records.hpp"
 #include "menus/menu_pointer.hpp"
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
+#include "screens/language.hpp"
 #include "window/hud_texts.hpp"
-#include "window/language.hpp"
 #include "window/round_menu_pictures.hpp"
 #include "window/scaled_drawing.hpp"
 

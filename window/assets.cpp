@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
 #include "window/picture_loading.hpp"
 
 namespace bublarium {

@@ -5,8 +5,8 @@
 #include "game/hud.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
+#include "screens/language.hpp"
 #include "window/hud_layout.hpp"
-#include "window/language.hpp"
 
 namespace bublarium {
 namespace {

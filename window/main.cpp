@@ -25,6 +25,7 @@
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
+#include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
 #include "window/data_folder.hpp"
 #include "window/desktop_host.hpp"
@@ -32,7 +33,6 @@
 #include "window/field_window.hpp"
 #include "window/game_options.hpp"
 #include "window/game_window.hpp"
-#include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "window/data_files.hpp"
-#include "window/language.hpp"
+#include "screens/data_files.hpp"
+#include "screens/language.hpp"
 #include "window/picture_loading.hpp"
 
 namespace bublarium {

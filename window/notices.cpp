@@ -6,7 +6,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include "ground/geometry.hpp"
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
 #include "window/scaled_drawing.hpp"
 
 namespace bublarium {

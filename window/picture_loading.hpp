@@ -6,7 +6,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
 
 namespace bublarium {
 

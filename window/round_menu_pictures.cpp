@@ -6,8 +6,8 @@
 
 #include "ground/geometry.hpp"
 #include "menus/menu_pointer.hpp"
-#include "window/data_files.hpp"
-#include "window/language.hpp"
+#include "screens/data_files.hpp"
+#include "screens/language.hpp"
 #include "window/picture_loading.hpp"
 #include "window/scaled_drawing.hpp"
 

@@ -1,6 +1,6 @@
 #include "window/sfml_menu_screen.hpp"
 
-#include "window/language.hpp"
+#include "screens/language.hpp"
 #include "window/scaled_drawing.hpp"
 #include "window/sound_player.hpp"
 #include "window/window_host.hpp"
@@ -31,36 +31,11 @@ void SfmlMenuScreen::follow_scale() {
 }
 
 void SfmlMenuScreen::hear(const AppInput& input, bool wheel) {
-    for (const AppEvent& event : input.events) {
-        if (event.type != AppEventType::KeyPressed) continue;
-        switch (event.key) {
-            case AppKey::Up:
-            case AppKey::Down:
-                if (!wheel) player.play(sounds::Sound::menu_move);
-                break;
-            case AppKey::Left:
-            case AppKey::Right:
-                if (wheel) player.play(sounds::Sound::menu_move);
-                break;
-            case AppKey::Escape: player.play(sounds::Sound::menu_move); break;
-            case AppKey::F: player.play(sounds::Sound::menu_confirm); break;
-            case AppKey::Enter:
-                if (wheel) {
-                    enter_in_wheel = true;
-                } else {
-                    player.play(sounds::Sound::menu_confirm);
-                }
-                break;
-            default: break;
-        }
-    }
+    for (const sounds::Sound sound : key_sounds.hear(input, wheel)) player.play(sound);
 }
 
 void SfmlMenuScreen::stepped(bool menus_open) {
-    if (enter_in_wheel) {
-        enter_in_wheel = false;
-        player.play(menus_open ? sounds::Sound::menu_locked : sounds::Sound::menu_confirm);
-    }
+    if (const std::optional<sounds::Sound> sound = key_sounds.stepped(menus_open)) player.play(*sound);
 }
 
 void SfmlMenuScreen::draw_main_menu(int menu_wybor, bool legenda) { main_pictures->draw(okno, menu_wybor, legenda); }

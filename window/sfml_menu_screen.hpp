@@ -7,6 +7,7 @@
 
 #include "menus/menu_screen.hpp"
 #include "screens/app_input.hpp"
+#include "screens/menu_key_sounds.hpp"
 #include "window/main_menu_pictures.hpp"
 #include "window/round_menu_pictures.hpp"
 
@@ -38,7 +39,7 @@ private:
     WindowHost& window;
     SoundPlayer& player;
     const RecordTable& records;
-    bool enter_in_wheel = false;
+    MenuKeySounds key_sounds;
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
 };

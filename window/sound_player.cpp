@@ -13,8 +13,8 @@
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 
+#include "screens/cue_sounds.hpp"
 #include "window/audio_device.hpp"
-#include "window/cue_sounds.hpp"
 
 namespace bublarium {
 namespace {

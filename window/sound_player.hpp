@@ -8,8 +8,8 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "game/frame_cues.hpp"
-#include "window/sound_files.hpp"
-#include "window/sound_settings.hpp"
+#include "screens/sound_files.hpp"
+#include "screens/sound_settings.hpp"
 
 namespace bublarium {
 

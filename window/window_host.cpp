@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "history/round_history.hpp"
+#include "screens/language.hpp"
 #include "window/events.hpp"
 #include "window/game_screen.hpp"
-#include "window/language.hpp"
 #include "window/sound_player.hpp"
 
 namespace bublarium {

@@ -9,7 +9,7 @@
 #include "colour.hpp"
 #include "geometry.hpp"
 #include "mask.hpp"
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
 
 namespace bublarium::pictures {
 

@@ -17,9 +17,9 @@
 #include "marker_pictures.hpp"
 #include "menu_pictures.hpp"
 #include "scene_pictures.hpp"
+#include "screens/data_files.hpp"
 #include "special_pictures.hpp"
 #include "text_raster.hpp"
-#include "window/data_files.hpp"
 
 namespace bublarium::pictures {
 namespace {

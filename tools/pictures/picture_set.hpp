@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "canvas.hpp"
-#include "window/data_files.hpp"
+#include "screens/data_files.hpp"
 
 namespace bublarium::pictures {
 

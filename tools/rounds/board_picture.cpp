@@ -11,9 +11,9 @@
 #include "game/hud.hpp"
 #include "ground/constants.hpp"
 #include "ground/geometry.hpp"
+#include "screens/data_files.hpp"
+#include "screens/language.hpp"
 #include "window/ball_shapes.hpp"
-#include "window/data_files.hpp"
-#include "window/language.hpp"
 #include "window/scene_objects.hpp"
 
 namespace bublarium::rounds {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "random.hpp"
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 
 namespace bublarium::sounds {
 

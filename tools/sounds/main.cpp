@@ -4,7 +4,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 #include "sound_maker.hpp"
 #include "wav_file.hpp"
 

@@ -1,7 +1,7 @@
 // Makes the samples of any sound of the game, each at its share of full scale.
 #pragma once
 
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 #include "synth.hpp"
 
 namespace bublarium::sounds {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "random.hpp"
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 
 namespace bublarium::sounds {
 

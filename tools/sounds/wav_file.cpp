@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 
 namespace bublarium::sounds {
 

@@ -1,4 +1,4 @@
-#include "window/sound_settings.hpp"
+#include "screens/sound_settings.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "window/cue_sounds.hpp"
+#include "screens/cue_sounds.hpp"
 
 #include <cstddef>
 

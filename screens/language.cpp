@@ -1,4 +1,4 @@
-#include "window/language.hpp"
+#include "screens/language.hpp"
 
 namespace bublarium {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/frame_cues.hpp"
-#include "window/sound_files.hpp"
+#include "screens/sound_files.hpp"
 
 namespace bublarium {
 

@@ -1,0 +1,242 @@
+// The page's game: the script calls these each animation frame with the input it gathered, and paints
+// the sketch a step returns. The player's files live in the browser's storage, mounted as the working
+// folder before the game starts, so that the game reads and writes them as it does on the desktop.
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include <emscripten/emscripten.h>
+
+#include "board/round_pack.hpp"
+#include "files/atomic_file.hpp"
+#include "files/file_report.hpp"
+#include "game/frame.hpp"
+#include "ground/geometry.hpp"
+#include "ground/random.hpp"
+#include "ground/state.hpp"
+#include "history/records_file.hpp"
+#include "history/replay_folder.hpp"
+#include "history/replay_pack.hpp"
+#include "history/replay_text.hpp"
+#include "history/round_history.hpp"
+#include "menus/pack_words.hpp"
+#include "menus/progress_file.hpp"
+#include "screens/application.hpp"
+#include "screens/language.hpp"
+#include "screens/replay_viewer.hpp"
+#include "web/page_host.hpp"
+
+namespace bublarium {
+namespace {
+
+// The status a step returns while the game goes on.
+constexpr int going_on = -1;
+
+// A JSON string of UTF-8 text.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string quoted_list(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (const std::string& text : texts) out += (out.size() > 1 ? "," : "") + quoted(text);
+    return out + "]";
+}
+
+// The game of the page: the screens shown (the menus and rounds, or a replay), their host and input.
+struct Page {
+    State s;
+    PageSounds sounds{read_sound_settings(sound_settings_file_name)};
+    RoundsInPlay rounds;
+    std::optional<RoundPack> pack;
+    std::unique_ptr<RoundHistory> history;
+    std::unique_ptr<PageHost> host;
+    std::unique_ptr<Application> app;
+    std::optional<Replay> replay;
+    RecordTable no_records;
+    std::unique_ptr<ReplayViewer> viewer;
+    // What the replay viewer says at the end of the replay, shown on the page.
+    std::ostringstream verdict;
+    AppInput input;
+    int status = going_on;
+    std::string answer;
+
+    // The title menu with the built-in rounds, or with `pack` and its own records, its replays naming
+    // `replay_pack` and its fingerprint.
+    void start_game(const std::string& records_path = records_file_name,
+                    const std::string& replay_pack = built_in_pack_word, std::uint64_t fingerprint = 0) {
+        app.reset();
+        host.reset();
+        s = State{};
+        place_cannon(s, window_size);
+        status = going_on;
+        if (!read_progress(rounds.progress_path, s.wybor_lvl) && !rounds.pack &&
+            !std::filesystem::exists(rounds.progress_path)) {
+            // The first visit: only round 1 is open, as an empty progress file says.
+            write_file_atomically(rounds.progress_path, "");
+            read_progress(rounds.progress_path, s.wybor_lvl);
+        }
+        history = std::make_unique<RoundHistory>(records_path, replay_folder_name, replay_pack, fingerprint);
+        host = std::make_unique<PageHost>(s, sounds, history->records(), history.get());
+        if (pack) host->play_pack(*pack);
+        seed_random(static_cast<unsigned int>(std::time(nullptr)));
+        app = std::make_unique<Application>(s, *host, rounds, *history);
+    }
+
+    void start_replay() {
+        app.reset();
+        host.reset();
+        s = State{};
+        place_cannon(s, window_size);
+        status = going_on;
+        pack = replay_rounds(*replay);
+        host = std::make_unique<PageHost>(s, sounds, no_records, nullptr);
+        if (replay->pack != built_in_pack_word) host->play_pack(*pack);
+        host->show_play();
+        viewer = std::make_unique<ReplayViewer>(*replay, s, *host, shown_text(TextKey::replay_title), verdict);
+    }
+
+    // The game shown so far ends as closing the window would end it: its round kept, its progress saved.
+    // Called before the rounds or the pack it plays change.
+    void leave() {
+        if (app && status == going_on) app->step(closing());
+        viewer.reset();
+    }
+
+    static AppInput closing() {
+        AppInput input;
+        AppEvent closed;
+        closed.type = AppEventType::Closed;
+        input.events.push_back(closed);
+        return input;
+    }
+
+    AppScreens& screens() { return viewer ? static_cast<AppScreens&>(*viewer) : *app; }
+
+    const std::string& step() {
+        const bool in_menus = app && app->in_menus();
+        if (in_menus) sounds.hear_menu_keys(input, app->on_wheel());
+        AppStep step{};
+        if (status == going_on) {
+            step = screens().step(input);
+            if (step.exit_status) status = *step.exit_status;
+        }
+        if (in_menus) sounds.menus_stepped(app->in_menus());
+        input.events.clear();
+        std::vector<std::string> said = take_file_problems();
+        if (!verdict.str().empty()) {
+            said.push_back(verdict.str());
+            verdict.str("");
+        }
+        answer = "{\"title\":" + quoted(host->shown_title()) + ",\"drawn\":" + (step.drawn ? "true" : "false") +
+                 ",\"status\":" + std::to_string(status) + ",\"effects\":" + quoted_list(sounds.take_effects()) +
+                 ",\"tune\":" + quoted(sounds.tune_file()) + ",\"problems\":" + quoted_list(said) +
+                 ",\"sketch\":" + (step.drawn ? host->sketch().json() : std::string("null")) + "}";
+        return answer;
+    }
+};
+
+Page* page = nullptr;
+
+void add_event(AppEventType type, AppKey key, int x, int y, MouseButton button) {
+    AppEvent event;
+    event.type = type;
+    event.key = key;
+    event.point = {x, y};
+    event.button = button;
+    page->input.events.push_back(event);
+}
+
+}  // namespace
+}  // namespace bublarium
+
+using namespace bublarium;
+
+extern "C" {
+
+// `language` is "pl" or "en"; the storage is the working folder by now.
+EMSCRIPTEN_KEEPALIVE void page_start(const char* language) {
+    Language chosen = Language::pl;
+    if (language_named(language, chosen)) choose_language(chosen);
+    page = new Page;
+    page->start_game();
+}
+
+// A key of the game, by its place in AppKey.
+EMSCRIPTEN_KEEPALIVE void page_key(int key) {
+    if (key >= 0 && key <= static_cast<int>(AppKey::Other)) {
+        add_event(AppEventType::KeyPressed, static_cast<AppKey>(key), 0, 0, MouseButton::left);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y) {
+    page->input.mouse = {x, y};
+    add_event(AppEventType::MouseMoved, AppKey::Other, x, y, MouseButton::left);
+}
+
+EMSCRIPTEN_KEEPALIVE void page_press(int x, int y, int left) {
+    page->input.mouse = {x, y};
+    add_event(AppEventType::MousePressed, AppKey::Other, x, y, left ? MouseButton::left : MouseButton::other);
+}
+
+EMSCRIPTEN_KEEPALIVE void page_switch_effects() { page->sounds.switch_effects(); }
+
+EMSCRIPTEN_KEEPALIVE void page_switch_music() { page->sounds.switch_music(); }
+
+// One frame: {title, drawn, status, effects, tune, problems, sketch}. The status is the game's exit
+// status once it has ended (the quit entry), -1 while it goes on.
+EMSCRIPTEN_KEEPALIVE const char* page_step() { return page->step().c_str(); }
+
+// Back to the title menu after the game ended or a replay was watched.
+EMSCRIPTEN_KEEPALIVE void page_restart() {
+    page->leave();
+    page->pack.reset();
+    page->rounds = RoundsInPlay{};
+    page->start_game();
+}
+
+// Plays the replay in the file back; the reason it cannot, or "" when it plays.
+EMSCRIPTEN_KEEPALIVE const char* page_open_replay(const char* path) {
+    try {
+        Replay replay = read_replay(path);
+        page->leave();
+        page->replay = std::move(replay);
+        page->start_replay();
+        page->answer.clear();
+    } catch (const std::exception& error) {
+        page->answer = error.what();
+    }
+    return page->answer.c_str();
+}
+
+// Plays the round pack in the file `path` from its title menu; its errors, one a line, or "" when it plays.
+EMSCRIPTEN_KEEPALIVE const char* page_open_pack(const char* path, const char* name) {
+    PackReading reading = read_round_pack_file(path);
+    page->answer.clear();
+    for (const PackProblem& error : reading.errors()) page->answer += describe(name, error) + "\n";
+    if (!page->answer.empty()) return page->answer.c_str();
+    page->leave();
+    page->pack = std::move(reading.pack);
+    const std::string word = pack_word(name);
+    page->rounds = pack_rounds(word, static_cast<int>(page->pack->rounds.size()));
+    page->start_game(named_after_pack(records_file_name, word), name, reading.fingerprint);
+    return page->answer.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+// A frame of play and the two menus, drawn into the page's sketch as the desktop window draws them.
+#pragma once
+
+#include "ground/ball_shape.hpp"
+#include "history/records.hpp"
+#include "menus/wheel.hpp"
+#include "web/sketch.hpp"
+
+namespace bublarium {
+
+struct State;
+
+// Everything of a round's frame but the balls and the messages. The ceiling's picture stands at
+// `ceiling_shown_y` and follows the ceiling one frame behind, as the window's does.
+void sketch_scene(Sketch& sketch, const State& s, float& ceiling_shown_y);
+void sketch_ball(Sketch& sketch, const BallShape& shape);
+// The pause, the round's end and its record, over the balls.
+void sketch_messages(Sketch& sketch, const State& s, bool new_record);
+
+void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda);
+void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& records);
+
+}  // namespace bublarium
