@@ -53,9 +53,8 @@ cmake --build build-web/native -j "$jobs" --target bublarium-pliki bublarium-dzw
 export NODE_PATH=/usr/share/nodejs
 # emcc builds its system libraries once into its cache; one that is not ours to write goes to our own.
 [ -w /usr/share/emscripten/cache ] || export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/bublarium-emscripten"
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DBUBLARIUM_WINDOW=OFF -DBUBLARIUM_TESTS=OFF \
-  -DBUBLARIUM_BENCHMARKS=OFF -DBUBLARIUM_WERROR=ON
-cmake --build build-web -j "$jobs" --target bublarium-web bublarium-sim
+cmake --preset web
+cmake --build --preset web -j "$jobs"
 
 # The site's files from the generators: BMP pictures as PNG, which every browser shows.
 site=build-web/site

@@ -30,6 +30,9 @@ bool link_pliki(const fs::path& installed, const fs::path& into) {
          !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure)) {
         const fs::path link = into / entry->path().lexically_relative(source);
         if (entry->is_directory(failure) && !entry->is_symlink(failure)) {
+            // A link planted where a folder belongs would have the links below made (and files removed)
+            // wherever it points.
+            if (fs::is_symlink(link, failure)) fs::remove(link, failure);
             fs::create_directories(link, failure);
             continue;
         }

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "history/command_line.hpp"
-#include "window/language.hpp"
+#include "screens/language.hpp"
 
 namespace bublarium {
 namespace {

@@ -118,10 +118,17 @@ echo "== run 3: the progress is kept and read; stale files in pliki/ are renewed
 printf '1\n%.0s' $(seq 24) >"$data/liczby.txt"
 echo "old picture" >"$data/pliki/kula1.bmp"
 ln -s "$work/gone.bmp" "$data/pliki/gone.bmp"
+# A link planted where a folder of pictures belongs: the links are made in a folder of the game's own,
+# never in the folder it points to.
+mkdir -p "$work/planted"
+rm -rf "$data/pliki/dzwieki"
+ln -s "$work/planted" "$data/pliki/dzwieki"
 start_game
 menu=$(open_main_menu)
 expect_links
 [ ! -L "$data/pliki/gone.bmp" ] || fail "a link to a file that is gone was kept"
+[ ! -L "$data/pliki/dzwieki" ] || fail "the planted link to a folder was kept"
+[ -z "$(ls -A "$work/planted")" ] || fail "links were made in the folder a planted link points to"
 [ "$(tr '\n' ' ' <"$data/liczby.txt")" = "$ones_24" ] ||
     fail "the launcher changed liczby.txt: '$(cat "$data/liczby.txt")'"
 # The wheel saves what the game read at start-up as it opens.

@@ -11,18 +11,16 @@
 #include "ground/state_fields.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "history/round_recorder.hpp"
-#include "tools/sim/sim_host.hpp"
+#include "kit/headless_host.hpp"
 
 namespace bublarium::regression {
 namespace {
 
 // The replay's host with the game's prints kept, so that a changed dump or message shows as a difference;
 // a main menu makes the changes recorded for it, and they are recorded anew.
-class CaseHost : public sim::SimHost {
+class CaseHost : public kit::HeadlessHost {
 public:
-    CaseHost(ReplayRun& run, RoundRecorder& recorder) : SimHost({}), run_(run), recorder_(recorder) {}
-    std::ostream& console() override { return printed_; }
-    std::string printed() const { return printed_.str(); }
+    CaseHost(ReplayRun& run, RoundRecorder& recorder) : run_(run), recorder_(recorder) {}
     void main_menu(State& s) override {
         const State before = s;
         run_.main_menu(s);
@@ -32,7 +30,6 @@ public:
 private:
     ReplayRun& run_;
     RoundRecorder& recorder_;
-    std::ostringstream printed_;
 };
 
 template <typename T>
@@ -86,7 +83,7 @@ CasePlay play_case(const Replay& replay) {
         run.end_frame();
         recorder.end_frame(state);
         if (f % checkpoint_every == 0 || run.over(host)) {
-            play.views.push_back(field_view(f, state, host.printed()));
+            play.views.push_back(field_view(f, state, host.printed().str()));
         }
     }
     play.verdict = run.verdict();
