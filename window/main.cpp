@@ -1,6 +1,6 @@
 // bublarium: reads the progress, opens the game's one window and steps its screens, from the title menu
 // on; with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
-// --lang en shows the game in English.
+// The desktop's language chooses the language shown (LANGUAGE, LC_MESSAGES, ...); --lang CODE another.
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -37,7 +37,7 @@
 namespace {
 
 const char* const usage =
-    "usage: bublarium [--help] [--version] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE]";
+    "usage: bublarium [--help] [--version] [--mute] [--lang CODE] [--scale N] [--rounds FILE] [--replay FILE]";
 
 // A window of 350·N pixels beyond this would not fit any screen made today.
 constexpr int largest_forced_scale = 12;
@@ -74,19 +74,22 @@ int main(int argc, char** argv) {
     std::optional<int> scale;
     std::optional<std::string> pack_path;
     RoundPack pack;
+    // The launcher names the installed catalogues; a build's game finds them in its folder's locale/.
+    if (const char* catalogues = std::getenv("BUBLARIUM_LOCALEDIR")) use_catalogue_folder(catalogues);
+    choose_language(desktop_language());
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
             if (option == "--mute") {
                 mute = true;
             } else if (option == "--lang") {
-                Language language = Language::pl;
-                if (i + 1 == argc || !language_named(argv[i + 1], language)) {
-                    const std::string given = i + 1 == argc ? "nothing" : "'" + std::string(argv[i + 1]) + "'";
-                    std::cerr << "bublarium: --lang needs pl or en, not " << given << '\n';
+                if (i + 1 == argc) {
+                    std::cerr << "bublarium: --lang needs a language code (pl, en, de, ...)\n";
                     return 2;
                 }
-                ++i;
+                // A language without a catalogue is shown in Polish, as when the desktop names one.
+                Language language = Language::pl;
+                language_named(argv[++i], language);
                 choose_language(language);
             } else if (option == "--help") {
                 std::cout << usage << '\n';

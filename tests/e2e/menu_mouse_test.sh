@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # menu_mouse_test.sh GAME SIM CLOSE_WINDOW POINTER_SHOWN PLIKI SCREENSHOTS
-# Drives the real game's menus with the mouse under a virtual X display, then starts it in English:
+# Drives the real game's menus with the mouse under a virtual X display, then starts it in English and
+# in German:
 #   1. the pointer shows over both menus and hides over the game; in the main menu, pointing at entry 2 shows its picture and a click opens the round wheel; in the
 #      wheel a click on a locked round starts nothing and leaves the wheel where it stood, a click on
 #      round 1 turns the wheel to it and a click on the top round starts round 1.
 #   2. --lang en: English window titles and the English menu pictures, while the round recorded replays
-#      in the simulator to the same state; --lang with another word stops with status 2.
+#      in the simulator to the same state; --lang without a code stops with status 2.
+#   3. LANGUAGE=de, the desktop's language: German window titles, menu pictures and HUD, and the legend.
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -21,11 +23,11 @@ source "$(dirname "$0")/x_helpers.sh"
 need_tools Xvfb xdotool import compare
 prepare_run_folder "$pliki" "$shots"
 
-echo "== --lang with an unknown language"
+echo "== --lang without a language"
 status=0
-"$game" --lang de </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
-[ "$status" = 2 ] || fail "--lang de: exit status $status, expected 2"
-grep -q -- "--lang needs pl or en" "$work/game.err" || fail "--lang de said: $(cat "$work/game.err")"
+"$game" --lang </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
+[ "$status" = 2 ] || fail "--lang: exit status $status, expected 2"
+grep -q -- "--lang needs a language code" "$work/game.err" || fail "--lang said: $(cat "$work/game.err")"
 
 start_xvfb "$work"
 
@@ -130,5 +132,43 @@ replays=(replays/*_runda03_*.txt)
 [ -e "${replays[0]}" ] || fail "no replay of round 3 in replays/: $(ls replays 2>&1)"
 "$sim" --replay "${replays[0]}" >"$work/sim.out" 2>&1 ||
     fail "the round played in English does not replay in the simulator: $(cat "$work/sim.out")"
+
+echo "== run 3: LANGUAGE=de"
+rm -rf replays
+LANGUAGE=de start_game --scale 1
+menu=$(find_window "Hauptmenü           Autor: Zentrovik" 30)
+[ -n "$menu" ] || { show_game_output; fail "LANGUAGE=de gave no main menu titled in German"; }
+sleep 0.5
+screenshot "$menu" "$shots/8_german_main_menu.png"
+changed=$(pixels_differing_from_picture "$shots/8_german_main_menu.png[$entries_area]" "pliki/de/tlomenu1.bmp")
+[ "$changed" = 0 ] || fail "the German main menu does not show pliki/de/tlomenu1.bmp ($changed pixels differ)"
+press "$menu" Down
+press "$menu" Down
+press "$menu" Down
+press "$menu" Return
+sleep 1
+screenshot "$menu" "$shots/9_german_legend.png"
+changed=$(pixels_differing_from_picture "$shots/9_german_legend.png" "pliki/de/info.bmp")
+[ "$changed" = 0 ] || fail "the German legend is not pliki/de/info.bmp ($changed pixels differ)"
+press "$menu" Escape
+press "$menu" Up
+press "$menu" Up
+press "$menu" Up
+press "$menu" Return
+wheel=$(find_window "Runden                       Autor: Zentrovik" 15)
+[ -n "$wheel" ] || { show_game_output; fail "LANGUAGE=de gave no round wheel titled in German"; }
+sleep 1
+screenshot "$wheel" "$shots/10_german_wheel.png"
+press "$wheel" Return
+window=$(find_window_matching "^Bublarium 2020      Runde: 3               ->[0-9]+\$" 15)
+[ -n "$window" ] || { show_game_output; fail "LANGUAGE=de: no game window titled 'Bublarium 2020      Runde: 3 ...'"; }
+sleep 0.5
+press "$window" p
+sleep 0.5
+screenshot "$window" "$shots/11_german_pause.png"
+"$close_window" "$window"
+wait_exit "$game_pid" 20
+[ "$status" = 0 ] || { show_game_output; fail "closing the German game: status $status"; }
+game_pid=""
 
 echo "PASS: screenshots in $shots"
