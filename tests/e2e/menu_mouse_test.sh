@@ -136,8 +136,13 @@ replays=(replays/*_runda03_*.txt)
 echo "== run 3: LANGUAGE=de"
 rm -rf replays
 LANGUAGE=de start_game --scale 1
-menu=$(find_window "Hauptmenü           Autor: Zentrovik" 30)
+# The window's plain name ends before its first letter that is not ASCII; its UTF-8 name, which desktops
+# show, is whole.
+menu=$(find_window_matching "^Hauptmen" 30)
 [ -n "$menu" ] || { show_game_output; fail "LANGUAGE=de gave no main menu titled in German"; }
+utf8_name=$(xprop -id "$menu" _NET_WM_NAME)
+[ "$utf8_name" = '_NET_WM_NAME(UTF8_STRING) = "Hauptmenü           Autor: Zentrovik"' ] ||
+    fail "the German main menu is titled $utf8_name"
 sleep 0.5
 screenshot "$menu" "$shots/8_german_main_menu.png"
 changed=$(pixels_differing_from_picture "$shots/8_german_main_menu.png[$entries_area]" "pliki/de/tlomenu1.bmp")
