@@ -102,6 +102,30 @@ wait_exit "$game_pid" 20
 [ "$status" = 0 ] || { show_game_output; fail "closing round 1: status $status"; }
 game_pid=""
 
+# From the main menu shown in LANGUAGE: the wheel titled WHEEL_TITLE opens on round 3, whose window is
+# titled with ROUND_WORD, paused and closed; the screenshots of the wheel and the pause are numbered
+# WHEEL_SHOT and PAUSE_SHOT.
+play_round_3() {
+    local language=$1 wheel_title=$2 round_word=$3 wheel_shot=$4 pause_shot=$5 wheel window
+    local lower=${language,,}
+    press "$menu" Return
+    wheel=$(find_window "$wheel_title" 15)
+    [ -n "$wheel" ] || { show_game_output; fail "no round wheel titled in $language"; }
+    sleep 1
+    screenshot "$wheel" "$shots/${wheel_shot}_${lower}_wheel.png"
+    press "$wheel" Return
+    window=$(find_window_matching "^Bublarium 2020      $round_word: 3               ->[0-9]+\$" 15)
+    [ -n "$window" ] || { show_game_output; fail "no game window titled 'Bublarium 2020      $round_word: 3 ...'"; }
+    sleep 0.5
+    press "$window" p
+    sleep 0.5
+    screenshot "$window" "$shots/${pause_shot}_${lower}_pause.png"
+    "$close_window" "$window"
+    wait_exit "$game_pid" 20
+    [ "$status" = 0 ] || { show_game_output; fail "closing the $language game: status $status"; }
+    game_pid=""
+}
+
 echo "== run 2: --lang en"
 rm -rf replays
 start_game --scale 1 --lang en
@@ -111,22 +135,7 @@ sleep 0.5
 screenshot "$menu" "$shots/5_english_main_menu.png"
 changed=$(pixels_differing_from_picture "$shots/5_english_main_menu.png[$entries_area]" "pliki/en/tlomenu1.bmp")
 [ "$changed" = 0 ] || fail "the English main menu does not show pliki/en/tlomenu1.bmp ($changed pixels differ)"
-press "$menu" Return
-wheel=$(find_window "Rounds                       Author: Zentrovik" 15)
-[ -n "$wheel" ] || { show_game_output; fail "--lang en gave no round wheel titled in English"; }
-sleep 1
-screenshot "$wheel" "$shots/6_english_wheel.png"
-press "$wheel" Return
-window=$(find_window_matching "^Bublarium 2020      Round: 3               ->[0-9]+\$" 15)
-[ -n "$window" ] || { show_game_output; fail "--lang en: no game window titled 'Bublarium 2020      Round: 3 ...'"; }
-sleep 0.5
-press "$window" p
-sleep 0.5
-screenshot "$window" "$shots/7_english_pause.png"
-"$close_window" "$window"
-wait_exit "$game_pid" 20
-[ "$status" = 0 ] || { show_game_output; fail "closing the English game: status $status"; }
-game_pid=""
+play_round_3 English "Rounds                       Author: Zentrovik" Round 6 7
 # The language is the window's alone: the round recorded replays in the simulator to the same state.
 replays=(replays/*_runda03_*.txt)
 [ -e "${replays[0]}" ] || fail "no replay of round 3 in replays/: $(ls replays 2>&1)"
@@ -159,21 +168,6 @@ press "$menu" Escape
 press "$menu" Up
 press "$menu" Up
 press "$menu" Up
-press "$menu" Return
-wheel=$(find_window "Runden                       Autor: Zentrovik" 15)
-[ -n "$wheel" ] || { show_game_output; fail "LANGUAGE=de gave no round wheel titled in German"; }
-sleep 1
-screenshot "$wheel" "$shots/10_german_wheel.png"
-press "$wheel" Return
-window=$(find_window_matching "^Bublarium 2020      Runde: 3               ->[0-9]+\$" 15)
-[ -n "$window" ] || { show_game_output; fail "LANGUAGE=de: no game window titled 'Bublarium 2020      Runde: 3 ...'"; }
-sleep 0.5
-press "$window" p
-sleep 0.5
-screenshot "$window" "$shots/11_german_pause.png"
-"$close_window" "$window"
-wait_exit "$game_pid" 20
-[ "$status" = 0 ] || { show_game_output; fail "closing the German game: status $status"; }
-game_pid=""
+play_round_3 German "Runden                       Autor: Zentrovik" Runde 10 11
 
 echo "PASS: screenshots in $shots"
