@@ -42,8 +42,8 @@ float write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Sp
 
 void expect_room(float width, float room, const std::string& text) {
     if (width > room) {
-        throw std::runtime_error("\"" + text + "\" is " + std::to_string(width) + " wide, its place " +
-                                 std::to_string(room));
+        throw std::runtime_error("\"" + text + "\" is " + std::to_string(std::lround(width)) + " wide, its place " +
+                                 std::to_string(std::lround(room)));
     }
 }
 
