@@ -102,6 +102,14 @@ wait_exit "$game_pid" 20
 [ "$status" = 0 ] || { show_game_output; fail "closing round 1: status $status"; }
 game_pid=""
 
+# Fails unless the screenshot SHOT of the menu, within AREA ("[WxH+X+Y]", or "" for all of it), is PICTURE.
+expect_picture() {
+    local shot=$1 area=$2 picture=$3 changed
+    screenshot "$menu" "$shots/$shot.png"
+    changed=$(pixels_differing_from_picture "$shots/$shot.png$area" "$picture")
+    [ "$changed" = 0 ] || fail "$shot does not show $picture ($changed pixels differ)"
+}
+
 # From the main menu shown in LANGUAGE: the wheel titled WHEEL_TITLE opens on round 3, whose window is
 # titled with ROUND_WORD, paused and closed; the screenshots of the wheel and the pause are numbered
 # WHEEL_SHOT and PAUSE_SHOT.
@@ -132,9 +140,7 @@ start_game --scale 1 --lang en
 menu=$(find_window "Main Menu           Author: Zentrovik" 30)
 [ -n "$menu" ] || { show_game_output; fail "--lang en gave no main menu titled in English"; }
 sleep 0.5
-screenshot "$menu" "$shots/5_english_main_menu.png"
-changed=$(pixels_differing_from_picture "$shots/5_english_main_menu.png[$entries_area]" "pliki/en/tlomenu1.bmp")
-[ "$changed" = 0 ] || fail "the English main menu does not show pliki/en/tlomenu1.bmp ($changed pixels differ)"
+expect_picture 5_english_main_menu "[$entries_area]" pliki/en/tlomenu1.bmp
 play_round_3 English "Rounds                       Author: Zentrovik" Round 6 7
 # The language is the window's alone: the round recorded replays in the simulator to the same state.
 replays=(replays/*_runda03_*.txt)
@@ -153,17 +159,13 @@ utf8_name=$(xprop -id "$menu" _NET_WM_NAME)
 [ "$utf8_name" = '_NET_WM_NAME(UTF8_STRING) = "Hauptmenü           Autor: Zentrovik"' ] ||
     fail "the German main menu is titled $utf8_name"
 sleep 0.5
-screenshot "$menu" "$shots/8_german_main_menu.png"
-changed=$(pixels_differing_from_picture "$shots/8_german_main_menu.png[$entries_area]" "pliki/de/tlomenu1.bmp")
-[ "$changed" = 0 ] || fail "the German main menu does not show pliki/de/tlomenu1.bmp ($changed pixels differ)"
+expect_picture 8_german_main_menu "[$entries_area]" pliki/de/tlomenu1.bmp
 press "$menu" Down
 press "$menu" Down
 press "$menu" Down
 press "$menu" Return
 sleep 1
-screenshot "$menu" "$shots/9_german_legend.png"
-changed=$(pixels_differing_from_picture "$shots/9_german_legend.png" "pliki/de/info.bmp")
-[ "$changed" = 0 ] || fail "the German legend is not pliki/de/info.bmp ($changed pixels differ)"
+expect_picture 9_german_legend "" pliki/de/info.bmp
 press "$menu" Escape
 press "$menu" Up
 press "$menu" Up
