@@ -1,13 +1,36 @@
-// Every text the player reads, Polish and English side by side: the rules take the Polish ones, the window
-// shows the language chosen at start, the picture generator letters the pictures in both. UTF-8.
+// Every text the player reads, in the game's own language: Polish, exactly as the rules and the window
+// use it. Each is a message of the catalogues in po/ (marked N_ for xgettext); the window shows it in the
+// chosen language through them, and the picture generator letters the pictures with it. UTF-8.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
+
+#include "ground/catalogues.hpp"
+
+// Marks a message for xgettext; the program looks it up itself when it shows it.
+#define N_(message) message
 
 namespace bublarium {
 
-enum class Language { pl, en };
+// A language the game can be shown in, by its catalogue's code: "pl", "en", "de", "pt_BR".
+class Language {
+public:
+    explicit Language(std::string code = source_language) : code_(std::move(code)) {}
+    const std::string& code() const { return code_; }
+    friend bool operator==(const Language& a, const Language& b) { return a.code_ == b.code_; }
+    friend bool operator!=(const Language& a, const Language& b) { return !(a == b); }
+
+    static const Language pl;
+    static const Language en;
+
+private:
+    std::string code_;
+};
+inline const Language Language::pl{"pl"};
+inline const Language Language::en{"en"};
 
 enum class TextKey {
     runda,
@@ -21,9 +44,6 @@ enum class TextKey {
     nowy_rekord,
     rekord,
     pkt,
-    shot_one,
-    shot_few,
-    shot_many,
     main_menu_title,
     round_menu_title,
     replay_title,
@@ -74,83 +94,83 @@ enum class TextKey {
     second_instance,
     progress_missing,
     progress_unreadable,
+    round_title,
+    won_round_title,
     count
 };
 
 struct TextEntry {
     TextKey key;
     const char* pl;
-    const char* en;
 };
 
+// The spaces that begin or end some texts set them apart from the key names drawn beside them.
 inline constexpr std::array<TextEntry, static_cast<std::size_t>(TextKey::count)> texts{{
-    {TextKey::runda, "Runda: ", "Round: "},
-    {TextKey::punkty, "Punkty: \n", "Score: \n"},
-    {TextKey::bonus, "Bonus: ", "Bonus: "},
-    {TextKey::boom, "Boom: ", "Boom: "},
-    {TextKey::koniec_gry, "Koniec Gry\n", "Game Over\n"},
-    {TextKey::wygrana, "Wygrana\n", "You Win\n"},
-    {TextKey::pauza, "PAUZA\n", "PAUSE\n"},
-    {TextKey::dalej, "Kliknij, aby grać dalej", "Click to play on"},
-    {TextKey::nowy_rekord, "Nowy rekord!", "New record!"},
-    {TextKey::rekord, "Rekord: ", "Record: "},
-    {TextKey::pkt, " pkt, ", " pts, "},
-    {TextKey::shot_one, "strzał", "shot"},
-    {TextKey::shot_few, "strzały", "shots"},
-    {TextKey::shot_many, "strzałów", "shots"},
-    {TextKey::main_menu_title, "Menu Glowne           Autor: Zentrovik", "Main Menu           Author: Zentrovik"},
-    {TextKey::round_menu_title, "Menu                         Autor: Zentrovik",
-     "Rounds                       Author: Zentrovik"},
-    {TextKey::replay_title, "Powtórka — ", "Replay — "},
-    {TextKey::wheel_turn, " obrót    ", " turn    "},
-    {TextKey::wheel_play, " graj    ", " play    "},
-    {TextKey::wheel_back, " menu", " menu"},
-    {TextKey::open_round, " otwarta    ", " open    "},
-    {TextKey::locked_round, " zablokowana", " locked"},
-    {TextKey::entry_play, "Graj / Wróć do gry", "Play / Back to game"},
-    {TextKey::entry_rounds, "Wybierz rundę", "Choose a round"},
-    {TextKey::entry_reset, "Zresetuj postępy", "Reset progress"},
-    {TextKey::entry_legend, "Legenda", "Legend"},
-    {TextKey::entry_quit, "Zapisz i wyjdź", "Save and quit"},
-    {TextKey::menu_move, " wybór    ", " choose    "},
-    {TextKey::menu_choose, " zatwierdź    ", " confirm    "},
-    {TextKey::menu_leave, " wyjście", " quit"},
-    {TextKey::legend_title, "Legenda", "Legend"},
-    {TextKey::lod_name, "Lód", "Ice"},
-    {TextKey::lod_first, " – kula skuta lodem.", " – a ball frozen in ice."},
-    {TextKey::lod_second, "Topnieje, gdy obok wyląduje kula.", "Melts when a ball lands next to it."},
-    {TextKey::jajo_name, "Jajo", "Egg"},
-    {TextKey::jajo_first, " – wytrzyma dwie kule.", " – takes two balls."},
-    {TextKey::jajo_second, "Kula obok je nadtłucze, następna rozbija.", "A ball beside cracks it, the next breaks it."},
-    {TextKey::spanie_name, "Śpiąca", "Sleeper"},
-    {TextKey::spanie_first, " – drzemie w swoim kolorze.", " – dozes in its own colour."},
-    {TextKey::spanie_second, "Budzi ją kula tego samego koloru.", "A ball of the same colour wakes it."},
-    {TextKey::uniwersal_name, "Uniwersalna", "Rainbow"},
-    {TextKey::uniwersal_first, " – tęczowa.", " – any colour."},
-    {TextKey::uniwersal_second, "Przyjmuje kolor kuli, która obok wyląduje.",
-     "Takes the colour of a ball landing beside it."},
-    {TextKey::target_name, "Cel", "Target"},
-    {TextKey::target_first, " – zbita lub strącona daje", " – popped or dropped, it gives"},
-    {TextKey::target_second, "+3 strzały z pełnym torem lotu.", "+3 shots with the whole flight path shown."},
-    {TextKey::przenikanie_name, "Przenikanie", "Piercer"},
-    {TextKey::przenikanie_first, " – następny strzał", " – the next shot"},
-    {TextKey::przenikanie_second, "przelatuje przez kule i je strąca.", "flies through balls and knocks them down."},
-    {TextKey::pytanie_name, "Pytajnik", "Question"},
-    {TextKey::pytanie_first, " – następny strzał przyjmie", " – the next shot takes"},
-    {TextKey::pytanie_second, "kolor kuli, w którą trafi.", "the colour of the ball it hits."},
-    {TextKey::key_mouse, "Mysz", "Mouse"},
-    {TextKey::aiming, " – celowanie    ", " – aim    "},
-    {TextKey::key_click, "Klik", "Click"},
-    {TextKey::shot, " – strzał", " – shoot"},
-    {TextKey::pause, " – pauza    ", " – pause    "},
-    {TextKey::to_menu, " – menu", " – menu"},
-    {TextKey::effects, " – efekty    ", " – effects    "},
-    {TextKey::music, " – muzyka", " – music"},
-    {TextKey::legend_back, "Esc – powrót", "Esc – back"},
-    {TextKey::second_instance, "Gra jest już otwarta w innym oknie: ta nie zapisuje postępów, rekordów ani ustawień.",
-     "The game is open in another window already: this one saves no progress, records or settings."},
-    {TextKey::progress_missing, "Utworz plik liczby.txt w glownym katalogu", "Create the file liczby.txt in the game's folder"},
-    {TextKey::progress_unreadable, "Nie mozna odczytac pliku liczby.txt (powod wyzej)", "Cannot read liczby.txt (the reason is above)"},
+    {TextKey::runda, N_("Runda: ")},
+    {TextKey::punkty, N_("Punkty: \n")},
+    {TextKey::bonus, N_("Bonus: ")},
+    {TextKey::boom, N_("Boom: ")},
+    {TextKey::koniec_gry, N_("Koniec Gry\n")},
+    {TextKey::wygrana, N_("Wygrana\n")},
+    {TextKey::pauza, N_("PAUZA\n")},
+    {TextKey::dalej, N_("Kliknij, aby grać dalej")},
+    {TextKey::nowy_rekord, N_("Nowy rekord!")},
+    {TextKey::rekord, N_("Rekord: ")},
+    {TextKey::pkt, N_(" pkt, ")},
+    {TextKey::main_menu_title, N_("Menu Glowne           Autor: Zentrovik")},
+    {TextKey::round_menu_title, N_("Menu                         Autor: Zentrovik")},
+    {TextKey::replay_title, N_("Powtórka — ")},
+    {TextKey::wheel_turn, N_(" obrót    ")},
+    {TextKey::wheel_play, N_(" graj    ")},
+    {TextKey::wheel_back, N_(" menu")},
+    {TextKey::open_round, N_(" otwarta    ")},
+    {TextKey::locked_round, N_(" zablokowana")},
+    {TextKey::entry_play, N_("Graj / Wróć do gry")},
+    {TextKey::entry_rounds, N_("Wybierz rundę")},
+    {TextKey::entry_reset, N_("Zresetuj postępy")},
+    {TextKey::entry_legend, N_("Legenda")},
+    {TextKey::entry_quit, N_("Zapisz i wyjdź")},
+    {TextKey::menu_move, N_(" wybór    ")},
+    {TextKey::menu_choose, N_(" zatwierdź    ")},
+    {TextKey::menu_leave, N_(" wyjście")},
+    {TextKey::legend_title, N_("Legenda")},
+    {TextKey::lod_name, N_("Lód")},
+    {TextKey::lod_first, N_(" – kula skuta lodem.")},
+    {TextKey::lod_second, N_("Topnieje, gdy obok wyląduje kula.")},
+    {TextKey::jajo_name, N_("Jajo")},
+    {TextKey::jajo_first, N_(" – wytrzyma dwie kule.")},
+    {TextKey::jajo_second, N_("Kula obok je nadtłucze, następna rozbija.")},
+    {TextKey::spanie_name, N_("Śpiąca")},
+    {TextKey::spanie_first, N_(" – drzemie w swoim kolorze.")},
+    {TextKey::spanie_second, N_("Budzi ją kula tego samego koloru.")},
+    {TextKey::uniwersal_name, N_("Uniwersalna")},
+    {TextKey::uniwersal_first, N_(" – tęczowa.")},
+    {TextKey::uniwersal_second, N_("Przyjmuje kolor kuli, która obok wyląduje.")},
+    {TextKey::target_name, N_("Cel")},
+    {TextKey::target_first, N_(" – zbita lub strącona daje")},
+    {TextKey::target_second, N_("+3 strzały z pełnym torem lotu.")},
+    {TextKey::przenikanie_name, N_("Przenikanie")},
+    {TextKey::przenikanie_first, N_(" – następny strzał")},
+    {TextKey::przenikanie_second, N_("przelatuje przez kule i je strąca.")},
+    {TextKey::pytanie_name, N_("Pytajnik")},
+    {TextKey::pytanie_first, N_(" – następny strzał przyjmie")},
+    {TextKey::pytanie_second, N_("kolor kuli, w którą trafi.")},
+    {TextKey::key_mouse, N_("Mysz")},
+    {TextKey::aiming, N_(" – celowanie    ")},
+    {TextKey::key_click, N_("Klik")},
+    {TextKey::shot, N_(" – strzał")},
+    {TextKey::pause, N_(" – pauza    ")},
+    {TextKey::to_menu, N_(" – menu")},
+    {TextKey::effects, N_(" – efekty    ")},
+    {TextKey::music, N_(" – muzyka")},
+    {TextKey::legend_back, N_("Esc – powrót")},
+    {TextKey::second_instance, N_("Gra jest już otwarta w innym oknie: ta nie zapisuje postępów, rekordów ani ustawień.")},
+    {TextKey::progress_missing, N_("Utworz plik liczby.txt w glownym katalogu")},
+    {TextKey::progress_unreadable, N_("Nie mozna odczytac pliku liczby.txt (powod wyzej)")},
+    // TRANSLATORS: the window's title in play: the round, then the points; the spaces are its layout.
+    {TextKey::round_title, N_("Bublarium 2020      Runda: %d               ->%d")},
+    // TRANSLATORS: the window's title once the round is won.
+    {TextKey::won_round_title, N_("Bublarium 2020      Runda: %d                 ->0")},
 }};
 
 // A line left out or out of place would give some key another key's text.
@@ -164,9 +184,15 @@ constexpr bool texts_in_order() {
 }
 static_assert(texts_in_order(), "texts lists every TextKey once, in the order of the enum");
 
-constexpr const char* text(TextKey key, Language language = Language::pl) {
-    const TextEntry& entry = texts[static_cast<std::size_t>(key)];
-    return language == Language::pl ? entry.pl : entry.en;
-}
+// The Polish text of the key, as the rules use it.
+constexpr const char* text(TextKey key) { return texts[static_cast<std::size_t>(key)].pl; }
+
+// The text of the key in `language`: its catalogue's translation, or the Polish text when the catalogue
+// is missing or leaves it untranslated.
+const char* text(TextKey key, const Language& language);
+
+// The form of a plural message for the count `n` in `language`, as gettext's ngettext gives it; a
+// language without it falls back to Polish.
+const char* plural_text(const char* singular, const char* plural, unsigned long n, const Language& language);
 
 }  // namespace bublarium

@@ -4,18 +4,6 @@
 #include <sstream>
 
 namespace bublarium {
-namespace {
-
-// Polish plurals: 1 strzał, 2 to 4 strzały (but 12 to 14 strzałów), otherwise strzałów; English has two.
-const char* shots_word(int shots, Language language) {
-    if (shots == 1) return text(TextKey::shot_one, language);
-    const int last = shots % 10;
-    const int last_two = shots % 100;
-    const bool few = last >= 2 && last <= 4 && (last_two < 12 || last_two > 14);
-    return text(few ? TextKey::shot_few : TextKey::shot_many, language);
-}
-
-}  // namespace
 
 Record round_record(const State& s) { return {s.score, s.k - first_loaded_slot}; }
 
@@ -40,7 +28,8 @@ bool RecordTable::keep(int round, Record won) {
 
 std::string record_text(const Record& record, Language language) {
     return text(TextKey::rekord, language) + std::to_string(record.score) + text(TextKey::pkt, language) +
-           std::to_string(record.shots) + " " + shots_word(record.shots, language);
+           std::to_string(record.shots) + " " +
+           plural_text("strzał", "strzały", static_cast<unsigned long>(record.shots), language);
 }
 
 std::string records_text(const RecordTable& records) {

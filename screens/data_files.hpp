@@ -134,26 +134,26 @@ constexpr DataFile picture_file(Picture picture) {
     return DataFile::count;
 }
 
-// The pictures with words on them come in each language: the English ones in the folder en/ of pliki/.
+// The pictures with words on them come in each language of the catalogues: the Polish ones in pliki/
+// itself, every other language's in the folder of its code ("de/", "pt_BR/") within pliki/.
 constexpr bool lettered(DataFile file) {
     return file == DataFile::info || (file >= DataFile::tlomenu1 && file <= DataFile::tlomenu5);
 }
-inline constexpr const char* english_folder = "en";
 
 // The file's name within pliki/, for the language of its words.
-inline std::string data_name(DataFile file, Language language = Language::pl) {
+inline std::string data_name(DataFile file, const Language& language = Language::pl) {
     const std::string name = data_file(file).name;
-    return lettered(file) && language == Language::en ? std::string(english_folder) + "/" + name : name;
+    return lettered(file) && language != Language::pl ? language.code() + "/" + name : name;
 }
 
 // Where the game loads the file from, relative to its working directory.
-inline std::string data_path(DataFile file, Language language = Language::pl) {
+inline std::string data_path(DataFile file, const Language& language = Language::pl) {
     return "pliki/" + data_name(file, language);
 }
 
 // Loads an SFML font or picture from its file; SFML reports a failed load on stderr.
 template <typename Resource>
-void load(Resource& resource, DataFile file, Language language = Language::pl) {
+void load(Resource& resource, DataFile file, const Language& language = Language::pl) {
     resource.loadFromFile(data_path(file, language));
 }
 

@@ -1,9 +1,11 @@
-// bublarium-data-files-check FOLDER: fails unless every file of the game's file table is in FOLDER and
-// loads, each picture with the size the game's drawing expects, the lettered ones also in English.
+// bublarium-data-files-check FOLDER [LANGUAGE...]: fails unless every file of the game's file table is in
+// FOLDER and loads, each picture with the size the game's drawing expects, the lettered ones also in each
+// LANGUAGE (a catalogue code) besides Polish.
 // Names every fault on stderr.
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -45,17 +47,20 @@ std::string fault(const DataFileEntry& entry, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: bublarium-data-files-check FOLDER\n";
+    if (argc < 2) {
+        std::cerr << "usage: bublarium-data-files-check FOLDER [LANGUAGE...]\n";
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     int faults = 0;
     int files = 0;
-    // The lettered pictures once more in English.
-    for (const Language language : {Language::pl, Language::en}) {
+    std::vector<Language> languages{Language::pl};
+    for (int n = 2; n < argc; ++n) {
+        if (argv[n] != Language::pl.code()) languages.emplace_back(argv[n]);
+    }
+    for (const Language& language : languages) {
         for (const DataFileEntry& entry : data_files) {
-            if (language == Language::en && !lettered(entry.file)) continue;
+            if (language != Language::pl && !lettered(entry.file)) continue;
             ++files;
             const std::string why = fault(entry, (folder / data_name(entry.file, language)).string());
             if (!why.empty()) {

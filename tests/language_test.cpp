@@ -2,16 +2,20 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ground/texts.hpp"
 #include "screens/data_files.hpp"
 #include "screens/language.hpp"
+#include "tests/catalogue_languages.hpp"
 
 namespace bublarium {
 namespace {
 
 class language : public ::testing::Test {
 protected:
+    void SetUp() override { catalogue_languages(); }
     void TearDown() override { choose_language(Language::pl); }
 };
 
@@ -22,13 +26,13 @@ struct TitleCase {
 };
 
 void PrintTo(const TitleCase& c, std::ostream* out) {
-    *out << (c.shown == Language::pl ? "pl" : "en") << "_" << c.rules_title.size() << "_bytes";
+    *out << c.shown.code() << "_" << c.rules_title.size() << "_bytes";
 }
 
 class shown_title_case : public language, public ::testing::WithParamInterface<TitleCase> {};
 
-// The rules' titles are Polish; the window swaps their words only as it shows them.
-TEST_P(shown_title_case, swaps_the_words_of_the_rules_titles) {
+// The rules' titles are Polish; the window makes them anew from their numbers in the language shown.
+TEST_P(shown_title_case, shows_the_rules_titles_in_the_language_chosen) {
     choose_language(GetParam().shown);
     EXPECT_EQ(shown_title(GetParam().rules_title), GetParam().window_title);
 }
@@ -41,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(language, shown_title_case,
                                            TitleCase{Language::en,
                                                      "Replay — Bublarium 2020      Runda: 24                 ->0",
                                                      "Replay — Bublarium 2020      Round: 24                 ->0"},
+                                           TitleCase{Language("cs"), "Bublarium 2020      Runda: 7               ->0",
+                                                     "Bublarium 2020      Kolo: 7               ->0"},
+                                           TitleCase{Language("de"), "Bublarium 2020      Runda: 24                 ->0",
+                                                     "Bublarium 2020      Runde: 24                 ->0"},
+                                           TitleCase{Language::en, "Bublarium 2020      Runda: x               ->42",
+                                                     "Bublarium 2020      Runda: x               ->42"},
                                            TitleCase{Language::en, "bublarium", "bublarium"}));
 
 TEST_F(language, polish_until_chosen_otherwise) {
@@ -50,19 +60,54 @@ TEST_F(language, polish_until_chosen_otherwise) {
     EXPECT_STREQ(shown_text(TextKey::pauza), "PAUSE\n");
 }
 
-TEST_F(language, only_pl_and_en_name_a_language) {
-    Language chosen = Language::pl;
-    EXPECT_TRUE(language_named("en", chosen));
-    EXPECT_EQ(chosen, Language::en);
-    EXPECT_TRUE(language_named("pl", chosen));
-    EXPECT_EQ(chosen, Language::pl);
-    for (const char* other : {"", "EN", "de", "english", "en "}) {
+TEST_F(language, every_code_with_a_catalogue_names_a_language) {
+    for (const Language& listed : catalogue_languages()) {
+        Language chosen = Language::pl;
+        EXPECT_TRUE(language_named(listed.code(), chosen)) << listed.code();
+        EXPECT_EQ(chosen, listed);
+    }
+    Language chosen = Language::en;
+    for (const char* other : {"", "EN", "xx", "english", "en ", "../en", "de/../en"}) {
         EXPECT_FALSE(language_named(other, chosen)) << other;
+        EXPECT_EQ(chosen, Language::en) << other;
     }
 }
 
-// Only the pictures with words come twice; the English ones lie in en/.
-TEST_F(language, lettered_pictures_have_an_english_file) {
+struct DesktopCase {
+    std::vector<std::pair<std::string, std::string>> variables;
+    std::string shown;
+};
+
+// gettext's order: LANGUAGE's list first, then the first set of LC_ALL, LC_MESSAGES and LANG.
+TEST_F(language, the_desktop_chooses_as_gettext_does) {
+    const DesktopCase cases[] = {
+        {{}, "pl"},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "cs_CZ"}, {"LC_MESSAGES", "es_ES.UTF-8"}}, "es"},
+        {{{"LANG", "cs_CZ"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, "en"},
+        {{{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, "de"},
+        {{{"LANGUAGE", "xx:fr:es_MX:de"}, {"LANG", "cs_CZ.UTF-8"}}, "es"},
+        {{{"LANGUAGE", "xx"}, {"LANG", "cs_CZ.UTF-8"}}, "cs"},
+        {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8@euro"}}, "en"},
+        {{{"LANG", "C.UTF-8"}}, "pl"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE"}}, "pl"},
+        {{{"LANGUAGE", "../../etc"}}, "pl"},
+    };
+    for (const DesktopCase& c : cases) {
+        const Language shown = desktop_language([&c](const char* name) -> const char* {
+            for (const auto& [variable, value] : c.variables) {
+                if (variable == name) return value.c_str();
+            }
+            return nullptr;
+        });
+        EXPECT_EQ(shown.code(), c.shown) << (c.variables.empty() ? "" : c.variables.back().second);
+    }
+}
+
+// Only the pictures with words come in each language; the Polish ones lie in pliki/ itself.
+TEST_F(language, lettered_pictures_lie_in_the_folder_of_their_language) {
+    EXPECT_EQ(data_path(DataFile::tlomenu1, Language("pt_BR")), "pliki/pt_BR/tlomenu1.bmp");
+    EXPECT_EQ(data_path(DataFile::tlomenu3, Language::pl), "pliki/tlomenu3.bmp");
     EXPECT_EQ(data_path(DataFile::tlomenu3, Language::en), "pliki/en/tlomenu3.bmp");
     EXPECT_EQ(data_path(DataFile::info, Language::en), "pliki/en/info.bmp");
     EXPECT_EQ(data_path(DataFile::info), "pliki/info.bmp");

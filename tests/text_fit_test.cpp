@@ -1,6 +1,6 @@
 // The HUD and wheel texts, measured with the game's own font at the game's own settings, stay inside the
-// window at the widest values reached in play, in both languages, and the bonus text stays clear of the
-// cannon's middle.
+// window at the widest values reached in play, in every language of the catalogues, and the bonus text
+// stays clear of the cannon's middle.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "menus/menu_pointer.hpp"
 #include "screens/data_files.hpp"
 #include "screens/language.hpp"
+#include "tests/catalogue_languages.hpp"
 #include "window/hud_texts.hpp"
 #include "window/round_menu_pictures.hpp"
 #include "window/scaled_drawing.hpp"
@@ -31,10 +32,10 @@ std::vector<std::string> numbered_strings(const std::string& prefix, int low, in
     return strings;
 }
 
-constexpr Language languages[] = {Language::pl, Language::en};
+const std::vector<Language> languages = catalogue_languages();
 
 // Scores up to five digits, each digit repeated, so the widest and the tallest digit shapes both show.
-std::vector<std::string> score_strings(Language language) {
+std::vector<std::string> score_strings(const Language& language) {
     std::vector<std::string> strings;
     for (int digits = 1; digits <= 5; ++digits) {
         for (char digit = '0'; digit <= '9'; ++digit) {
@@ -82,7 +83,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Scales, TextFitAtScale, ::testing::Values(1, 2, 3));
 
 TEST_P(TextFitAtScale, HudTextsStayInsideTheWindow) {
-    for (const Language language : languages) {
+    for (const Language& language : languages) {
         choose_language(language);
         const HudTexts texts(font);
         expect_inside_window(texts.text, numbered_strings(text(TextKey::boom, language), 0, 12));
@@ -98,7 +99,7 @@ TEST_P(TextFitAtScale, HudTextsStayInsideTheWindow) {
 
 // The window shows the texts of the language chosen, from the one table.
 TEST_F(TextFit, HudTextsShowTheChosenLanguage) {
-    for (const Language language : languages) {
+    for (const Language& language : languages) {
         choose_language(language);
         const HudTexts texts(font);
         const std::pair<const sf::Text*, TextKey> messages[] = {{&texts.pauza, TextKey::pauza},
@@ -129,31 +130,36 @@ TEST_F(TextFit, EachMessageHasItsOwnColour) {
 TEST_P(TextFitAtScale, WheelTextStaysInsideTheWindow) {
     sf::Text runda;
     set_up_runda(runda, font);
-    for (const Language language : languages) {
+    for (const Language& language : languages) {
         expect_inside_window(runda, numbered_strings(text(TextKey::runda, language), 1, 24));
     }
 }
 
 // The widest record a round can hold, under the wheel's text and above the circle at its top.
+void expect_record_fits(const sf::Font& font, const Record& record, const Language& language, const sf::Text& runda,
+                        float top_circle_top) {
+    choose_language(language);
+    sf::Text rekord;
+    set_up_rekord(rekord, font, record);
+    const sf::FloatRect box = rekord.getGlobalBounds();
+    const std::string shown = record_text(record, language);
+    EXPECT_GE(box.left, 0) << shown;
+    EXPECT_LE(box.left + box.width, window_size) << shown;
+    EXPECT_GE(box.top, runda.getGlobalBounds().top + runda.getGlobalBounds().height) << shown;
+    EXPECT_LE(box.top + box.height, top_circle_top) << shown;
+}
+
 TEST_F(TextFit, RecordLineFitsBetweenTheWheelTextAndItsTopCircle) {
     sf::Text runda;
     set_up_runda(runda, font);
     runda.setString("Runda: 24");
     const float top_circle_top = circle_centre(top_rotation).y - wheel_circle_radius;
-    const std::pair<Record, Language> widest[] = {{{99999, 348}, Language::pl},
-                                                  {{88888, 1}, Language::pl},
-                                                  {{10, 22}, Language::pl},
-                                                  {{99999, 348}, Language::en},
-                                                  {{88888, 1}, Language::en}};
-    for (const auto& [record, language] : widest) {
-        choose_language(language);
-        sf::Text rekord;
-        set_up_rekord(rekord, font, record);
-        const sf::FloatRect box = rekord.getGlobalBounds();
-        EXPECT_GE(box.left, 0);
-        EXPECT_LE(box.left + box.width, window_size);
-        EXPECT_GE(box.top, runda.getGlobalBounds().top + runda.getGlobalBounds().height);
-        EXPECT_LE(box.top + box.height, top_circle_top);
+    // The widest numbers, and a count of each plural form.
+    const Record widest[] = {{99999, 348}, {88888, 1}, {10, 22}, {88888, 25}, {88888, 104}};
+    for (const Language& language : languages) {
+        for (const Record& record : widest) {
+            expect_record_fits(font, record, language, runda, top_circle_top);
+        }
     }
 }
 

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake libcli11-dev
-  libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev libopenal-dev
+  libsfml-dev libfreetype-dev fonts-liberation2 libx11-dev libopenal-dev gettext
 )
 for group in "$@"; do
   case "$group" in

@@ -29,10 +29,13 @@ std::optional<int> read_game_options(int argc, char** argv, GameOptions& options
     ProgramOptions table("bublarium", about);
     CLI::App& rows = table.table();
     add_switch(rows, "--mute", options.mute, "start with the sound effects and the music off");
-    add_value(rows, "--lang", "pl|en", "the language of every text: Polish (pl, the default) or English (en)",
+    add_value(rows, "--lang", "CODE",
+              "the language of every text (pl, en, de, es, cs, ...); by default the desktop's, Polish where the game "
+              "has no translation",
               [](const std::string& value) {
+                  // A language without a catalogue is shown in Polish, as when the desktop names one.
                   Language language = Language::pl;
-                  if (!language_named(value, language)) throw UsageError("--lang needs pl or en, not '" + value + "'");
+                  language_named(value, language);
                   choose_language(language);
               });
     add_value(rows, "--scale", "N",

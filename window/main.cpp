@@ -1,6 +1,6 @@
 // bublarium: reads the progress, opens the game's one window and steps its screens, from the title menu
 // on; with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
-// --lang en shows the game in English.
+// The desktop's language chooses the language shown (LANGUAGE, LC_MESSAGES, ...); --lang CODE another.
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +25,7 @@
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
+#include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
 #include "window/data_folder.hpp"
@@ -58,6 +59,10 @@ bool display_reachable() {
 int main(int argc, char** argv) {
     using namespace bublarium;
 
+    // The launcher names the installed catalogues; a build's game finds them in its folder's locale/.
+    if (const char* catalogues = std::getenv("BUBLARIUM_LOCALEDIR")) use_catalogue_folder(catalogues);
+    // The desktop's language, unless --lang names another.
+    choose_language(desktop_language());
     GameOptions options;
     if (const std::optional<int> status = read_game_options(argc, argv, options)) return *status;
     std::optional<Replay> replay;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <SFML/Graphics/Image.hpp>
@@ -76,6 +78,9 @@ sf::Image smoothed_down(const sf::Image& picture, int scale) {
 int picture_scale_for(int drawing_scale) { return std::clamp(drawing_scale, 1, picture_scale); }
 
 void load_picture(sf::Texture& texture, DataFile file, int drawing_scale, Language language) {
+    // A language whose pictures were never drawn (a catalogue added without a rebuild) shows the Polish ones.
+    std::error_code unknown;
+    if (!std::filesystem::exists(data_path(file, language), unknown)) language = Language::pl;
     sf::Image picture;
     if (!picture.loadFromFile(data_path(file, language))) {
         return;

@@ -22,7 +22,7 @@ echo "== an unknown option: one line, status 2, no window"
 status=0
 env -u DISPLAY "$game" --round 3 </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
 [ "$status" = 2 ] || { show_game_output; fail "exit status $status, expected 2"; }
-[ "$(cat "$work/game.err")" = "bublarium: unknown option '--round'; usage: bublarium [--help] [--version] [--mute] [--lang pl|en] [--scale N] [--rounds FILE] [--replay FILE] [--folder DIR] [--installed-pliki DIR]" ] ||
+[ "$(cat "$work/game.err")" = "bublarium: unknown option '--round'; usage: bublarium [--help] [--version] [--mute] [--lang CODE] [--scale N] [--rounds FILE] [--replay FILE] [--folder DIR] [--installed-pliki DIR]" ] ||
     { show_game_output; fail "wrong message"; }
 
 echo "== a pack with a mistake: its place on the error output, status 2, no window"

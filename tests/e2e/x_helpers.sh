@@ -127,6 +127,8 @@ prepare_run_folder() {
     make_work_folder
     mkdir "$work/run"
     cp -r "$pliki" "$work/run/pliki"
+    # The build's catalogues lie beside its pliki/, where the game run there finds them.
+    if [ -d "$pliki/../locale" ]; then cp -r "$pliki/../locale" "$work/run/locale"; fi
     cd "$work/run"
 }
 

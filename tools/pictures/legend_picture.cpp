@@ -12,6 +12,11 @@ namespace bublarium::pictures {
 
 namespace {
 
+// The room of a row's lines, from their left edge to the picture's frame, and of the key hints, the width
+// of the rule above them; in field pixels.
+constexpr float line_room = 288;
+constexpr float keys_room = 300;
+
 struct Icon {
     DataFile file;
     Colour tint;
@@ -81,31 +86,33 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Lang
         }
         const float left = 52;
         const float name_width = write(canvas, font, text(row.name, language), name, left, top + 12.0f);
-        write(canvas, font, text(row.first_line, language), words, left + name_width, top + 12.0f);
-        write(canvas, font, text(row.second_line, language), words, left, top + 26.0f);
+        const char* first = text(row.first_line, language);
+        const char* second = text(row.second_line, language);
+        expect_room(name_width + write(canvas, font, first, words, left + name_width, top + 12.0f), line_room, first);
+        expect_room(write(canvas, font, second, words, left, top + 26.0f), line_room, second);
         top += 33;
     }
 
     canvas.paint(box({175, top + 2}, {150, 0.5f}, 0), solid(rgb(130, 180, 240)), 0.5f);
     const Paint key = name.fill;
-    write_centred(canvas, font,
+    expect_room(write_centred(canvas, font,
                   {{text(TextKey::key_mouse, language), key},
                    {text(TextKey::aiming, language), words.fill},
                    {text(TextKey::key_click, language), key},
                    {text(TextKey::shot, language), words.fill}},
-                  words, 175, top + 19);
-    write_centred(canvas, font,
+                  words, 175, top + 19), keys_room, text(TextKey::aiming, language));
+    expect_room(write_centred(canvas, font,
                   {{"P", key},
                    {text(TextKey::pause, language), words.fill},
                    {"Esc", key},
                    {text(TextKey::to_menu, language), words.fill}},
-                  words, 175, top + 34);
-    write_centred(canvas, font,
+                  words, 175, top + 34), keys_room, text(TextKey::pause, language));
+    expect_room(write_centred(canvas, font,
                   {{"M", key},
                    {text(TextKey::effects, language), words.fill},
                    {"N", key},
                    {text(TextKey::music, language), words.fill}},
-                  words, 175, top + 49);
+                  words, 175, top + 49), keys_room, text(TextKey::effects, language));
 
     Lettering back = name;
     back.size = 12;

@@ -1,6 +1,7 @@
 #include "lettering.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace bublarium::pictures {
 
@@ -25,8 +26,8 @@ float write(Canvas& canvas, const TextRaster& font, const std::string& text, con
     return advance;
 }
 
-void write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Span>& spans, Lettering style, float x,
-                   float baseline) {
+float write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Span>& spans, Lettering style, float x,
+                    float baseline) {
     float width = 0;
     for (const Span& span : spans)
         width += static_cast<float>(font.render(span.text, style.size * canvas.resolution()).advance) /
@@ -35,6 +36,14 @@ void write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Spa
     for (const Span& span : spans) {
         style.fill = span.fill;
         pen += write(canvas, font, span.text, style, pen, baseline);
+    }
+    return width;
+}
+
+void expect_room(float width, float room, const std::string& text) {
+    if (width > room) {
+        throw std::runtime_error("\"" + text + "\" is " + std::to_string(std::lround(width)) + " wide, its place " +
+                                 std::to_string(std::lround(room)));
     }
 }
 

@@ -30,8 +30,12 @@ struct Span {
     Paint fill;
 };
 
-// Writes the spans one after another as one line centred on x.
-void write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Span>& spans, Lettering style, float x,
-                   float baseline);
+// Writes the spans one after another as one line centred on x; returns its width in units.
+float write_centred(Canvas& canvas, const TextRaster& font, const std::vector<Span>& spans, Lettering style, float x,
+                    float baseline);
+
+// Stops the drawing when a line of `width` units would not fit the `room` its place has: a translation
+// too long for its picture is said at build time, not seen cut off in the game.
+void expect_room(float width, float room, const std::string& text);
 
 }  // namespace bublarium::pictures

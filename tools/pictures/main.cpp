@@ -1,10 +1,12 @@
-// bublarium-pictures OUTPUT_FOLDER FONT_FILE [ICON_FOLDER]
+// bublarium-pictures OUTPUT_FOLDER FONT_FILE LINGUAS CATALOGUE_FOLDER [ICON_FOLDER]
 // Writes every file of the game's file table into OUTPUT_FOLDER: draws the pictures, with the font
-// for their lettering, and copies the font itself. The lettered pictures are drawn once more in English,
-// into the folder en/ of OUTPUT_FOLDER. With ICON_FOLDER, also the desktop icon at every
-// size, in the folders of an icon theme.
+// for their lettering, and copies the font itself. The lettered pictures are drawn once more for every
+// other language that the file LINGUAS lists, from its catalogue in CATALOGUE_FOLDER, into the folder of
+// its code in OUTPUT_FOLDER; a catalogue with a character the font lacks stops it. With ICON_FOLDER, also
+// the desktop icon at every size, in the folders of an icon theme.
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -20,6 +22,7 @@
 #include "screens/data_files.hpp"
 #include "special_pictures.hpp"
 #include "text_raster.hpp"
+#include "ground/catalogues.hpp"
 
 namespace bublarium::pictures {
 namespace {
@@ -48,6 +51,30 @@ void save(const PictureFile& picture, const std::filesystem::path& folder, Langu
     }
 }
 
+// The codes LINGUAS lists, one a line; '#' begins a comment.
+std::vector<std::string> listed_languages(const std::string& linguas) {
+    std::ifstream file(linguas);
+    if (!file) throw std::runtime_error("cannot read " + linguas);
+    std::vector<std::string> codes;
+    for (std::string code; file >> code;) {
+        if (code[0] == '#') {
+            std::getline(file, code);
+        } else {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
+// Every text of the language's catalogue must have its glyphs in the font, whether a picture or the
+// window draws it.
+void check_font(const TextRaster& font, const std::string& code) {
+    const Catalogue* catalogue = catalogue_of(code);
+    if (!catalogue) throw std::runtime_error("no catalogue of the language " + code);
+    const std::string missing = font.missing_characters(catalogue->every_translation());
+    if (!missing.empty()) throw std::runtime_error("the font has no " + missing + "for the language " + code);
+}
+
 void save(const IconFile& icon, const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / icon.path;
     std::filesystem::create_directories(path.parent_path());
@@ -60,14 +87,13 @@ void save(const IconFile& icon, const std::filesystem::path& folder) {
 }  // namespace bublarium::pictures
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: bublarium-pictures OUTPUT_FOLDER FONT_FILE [ICON_FOLDER]\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: bublarium-pictures OUTPUT_FOLDER FONT_FILE LINGUAS CATALOGUE_FOLDER [ICON_FOLDER]\n";
         return 2;
     }
     using namespace bublarium::pictures;
     using bublarium::data_file;
     using bublarium::DataFile;
-    using bublarium::english_folder;
     using bublarium::Language;
     using bublarium::lettered;
     try {
@@ -86,17 +112,23 @@ int main(int argc, char** argv) {
         for (const PictureFile& picture : pictures) {
             save(picture, folder);
         }
-        std::filesystem::create_directories(folder / english_folder);
-        PictureSet english = menu_pictures(font, Language::en);
-        english.push_back(legend_picture(font, balls, Language::en));
-        for (const PictureFile& picture : english) {
-            if (lettered(picture.file)) save(picture, folder, Language::en);
+        bublarium::use_catalogue_folder(argv[4]);
+        for (const std::string& code : listed_languages(argv[3])) {
+            check_font(font, code);
+            const Language language(code);
+            if (language == Language::pl) continue;
+            std::filesystem::create_directories(folder / code);
+            PictureSet lettered_set = menu_pictures(font, language);
+            lettered_set.push_back(legend_picture(font, balls, language));
+            for (const PictureFile& picture : lettered_set) {
+                if (lettered(picture.file)) save(picture, folder, language);
+            }
         }
         std::filesystem::copy_file(font_file, folder / data_file(DataFile::czcionka).name,
                                    std::filesystem::copy_options::overwrite_existing);
-        if (argc == 4) {
+        if (argc == 6) {
             for (const IconFile& icon : icon_pictures()) {
-                save(icon, argv[3]);
+                save(icon, argv[5]);
             }
         }
     } catch (const std::exception& failure) {

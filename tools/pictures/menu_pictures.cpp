@@ -58,7 +58,10 @@ void entry(Canvas& canvas, const TextRaster& font, Language language, int index,
         label.shadow = rgb(0, 0, 20, 0.6f);
         label.shadow_offset = {1, 1};
     }
-    write(canvas, font, text(entries[index], language), label, centre.x, centre.y + 6.0f, Align::centre);
+    const char* words = text(entries[index], language);
+    // The pill's round ends take its height.
+    expect_room(write(canvas, font, words, label, centre.x, centre.y + 6.0f, Align::centre),
+                2.0f * (entry_half_width - entry_half_height), words);
 }
 
 Canvas menu_page(const Canvas& backdrop, const TextRaster& font, Language language, int highlighted) {

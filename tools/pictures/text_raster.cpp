@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +81,18 @@ Label TextRaster::render(const std::string& utf8, int pixel_size) const {
         pen += static_cast<int>(glyph->advance.x >> 6);
     }
     return label;
+}
+
+std::string TextRaster::missing_characters(const std::string& utf8) const {
+    std::string missing;
+    for (const char32_t cp : code_points(utf8)) {
+        // Line breaks and the catalogues' separators are layout, drawn by no glyph.
+        if (cp == U'\n' || cp == 0 || FT_Get_Char_Index(library_->face, cp) != 0) continue;
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X ", static_cast<unsigned>(cp));
+        if (missing.find(name) == std::string::npos) missing += name;
+    }
+    return missing;
 }
 
 }  // namespace bublarium::pictures

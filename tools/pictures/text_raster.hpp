@@ -24,6 +24,8 @@ public:
     TextRaster& operator=(const TextRaster&) = delete;
 
     Label render(const std::string& utf8, int pixel_size) const;
+    // The characters of the text that the font has no glyph for ("U+0159 " each); empty when it has them all.
+    std::string missing_characters(const std::string& utf8) const;
 
 private:
     struct Library;
