@@ -14,15 +14,17 @@ const musicVolume = 0.5;
 const outlineColour = 'rgb(10,10,20)';
 
 const params = new URLSearchParams(location.search);
-const language = ['pl', 'en'].includes(params.get('lang')) ? params.get('lang')
-  : (navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'pl';
+// ?lang=CODE, else the browser's languages in their order; the game takes the first it has a catalogue
+// for, Polish when none.
+const languages = params.get('lang') ? [params.get('lang')] : (navigator.languages || [navigator.language || 'pl']);
+const language = (languages[0] || 'pl').slice(0, 2).toLowerCase();
 
 const words = {
   pl: { download: 'Pobierz powtórkę', open: 'Otwórz powtórkę', pack: 'Otwórz paczkę rund',
         noReplay: 'Nie ma jeszcze żadnej powtórki: zagraj rundę.', badReplay: 'Ta powtórka się nie odtworzy: ' },
   en: { download: 'Download replay', open: 'Open replay', pack: 'Open round pack',
         noReplay: 'No replay yet: play a round first.', badReplay: 'This replay does not play: ' },
-}[language];
+}[language === 'pl' ? 'pl' : 'en'];
 
 const canvas = document.getElementById('plotno');
 const ctx = canvas.getContext('2d');
@@ -431,7 +433,7 @@ var Module = {
     FS.syncfs(true, () => {
       FS.chdir(dataFolder);
       document.documentElement.lang = language;
-      Module.ccall('page_start', null, ['string'], [language]);
+      Module.ccall('page_start', null, ['string'], [languages.join(':').replace(/-/g, '_')]);
       fit();
       requestAnimationFrame(tick);
     });

@@ -27,6 +27,7 @@
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
+#include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
 #include "web/page_host.hpp"
@@ -168,12 +169,23 @@ void add_event(AppEventType type, AppKey key, int x, int y, MouseButton button) 
 
 using namespace bublarium;
 
+namespace {
+
+// Where the page's build puts the catalogues in the page's file system.
+const char* const page_catalogues = "/locale";
+
+}  // namespace
+
 extern "C" {
 
-// `language` is "pl" or "en"; the storage is the working folder by now.
-EMSCRIPTEN_KEEPALIVE void page_start(const char* language) {
-    Language chosen = Language::pl;
-    if (language_named(language, chosen)) choose_language(chosen);
+// `languages` is the browser's list ("de_DE:en"), read as the desktop's LANGUAGE is; the storage is the
+// working folder by now.
+EMSCRIPTEN_KEEPALIVE void page_start(const char* languages) {
+    use_catalogue_folder(page_catalogues);
+    const std::string list = languages;
+    choose_language(desktop_language([&list](const char* name) {
+        return std::string(name) == "LANGUAGE" ? list.c_str() : nullptr;
+    }));
     page = new Page;
     page->start_game();
 }

@@ -27,7 +27,7 @@ echo "== --lang without a language"
 status=0
 "$game" --lang </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
 [ "$status" = 2 ] || fail "--lang: exit status $status, expected 2"
-grep -q -- "--lang needs a language code" "$work/game.err" || fail "--lang said: $(cat "$work/game.err")"
+grep -q -- "--lang needs a value" "$work/game.err" || fail "--lang said: $(cat "$work/game.err")"
 
 start_xvfb "$work"
 
