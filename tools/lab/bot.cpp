@@ -26,8 +26,15 @@ const char* strength_name(Strength strength) {
         case Strength::Random: return "random";
         case Strength::Greedy: return "greedy";
         case Strength::LookAhead: return "lookahead";
+        case Strength::Planner: return "planner";
+        case Strength::Player: return "player";
     }
     return "";
+}
+
+Bot::Bot(Strength strength, unsigned int seed, const RoundPack& rounds) : strength_(strength), random_(seed) {
+    if (strength == Strength::Planner) planner_.emplace(exact_look(), seed, rounds);
+    if (strength == Strength::Player) planner_.emplace(player_look(), seed, rounds);
 }
 
 FrameInput Bot::decide(const State& s) {
@@ -53,6 +60,7 @@ FrameInput Bot::decide(const State& s) {
 }
 
 MousePosition Bot::choose_aim(const State& s) {
+    if (planner_) return planner_->choose_aim(s);
     const std::vector<MousePosition>& aims = candidate_aims();
     if (strength_ == Strength::Random) return aims[random_() % aims.size()];
     const ShotJudge judge(s);

@@ -25,15 +25,19 @@ private:
 
 }  // namespace
 
-GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds) {
+GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds,
+                     RoundRecorder* recorder) {
     seed_random(seed);
     State state = started_round(round);
     QuietHost host(rounds);
-    Bot bot(strength, seed);
+    Bot bot(strength, seed, rounds);
     GameResult game;
     for (; game.frames < frame_limit && !round_menu_due(state) && host.window_open(); ++game.frames) {
         const bool flying = state.ruch;
-        frame(state, host, bot.decide(state));
+        const FrameInput input = bot.decide(state);
+        if (recorder) recorder->add_input(input);
+        frame(state, host, input);
+        if (recorder) recorder->end_frame(state);
         if (state.ruch && !flying) ++game.shots;
     }
     game.result = round_result(state);

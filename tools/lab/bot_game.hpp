@@ -3,6 +3,7 @@
 
 #include "board/round_catalogue.hpp"
 #include "game/round_result.hpp"
+#include "history/round_recorder.hpp"
 #include "tools/lab/bot.hpp"
 
 namespace bublarium::lab {
@@ -17,6 +18,8 @@ struct GameResult {
 
 // The game's random sequence is seeded with `seed` and the bot's generator with it too: one seed, one game.
 // Uses the process's one game sequence: one game at a time per process. `round` is a round of `rounds`.
-GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds = built_in_pack());
+// A `recorder` gets every frame as the window's recorder gets it, so that the game can be kept as a replay.
+GameResult play_game(int round, Strength strength, unsigned int seed, const RoundPack& rounds = built_in_pack(),
+                     RoundRecorder* recorder = nullptr);
 
 }  // namespace bublarium::lab

@@ -10,7 +10,7 @@
 namespace bublarium::lab {
 namespace {
 
-const char* const strength_colours[strength_count] = {"#9e9e9e", "#3f7fbf", "#d9822b"};
+const char* const strength_colours[strength_count] = {"#9e9e9e", "#3f7fbf", "#d9822b", "#2e8b57", "#9b59b6"};
 constexpr int chart_width = 900;
 constexpr int chart_height = 320;
 constexpr int margin_left = 50;

@@ -2,6 +2,7 @@
 //   check FILE                                   every mistake of a pack, and what makes a round unfair
 //   render FILE --round N -o OUT.png [--seed S]  the round's first frame as a picture, without a display
 //   export [-o FILE]                             the built-in pack, a start for a pack of one's own
+//   certify FILE [-o DIR] [--tries N]            each round won by the planning bot, kept as a replay
 #include <iostream>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/rounds/certify.hpp"
 #include "tools/rounds/commands.hpp"
 
 namespace {
@@ -17,7 +19,7 @@ using namespace bublarium::rounds;
 using bublarium::UsageError;
 
 constexpr const char* usage =
-    "usage: bublarium-rounds check FILE | render FILE --round N -o OUT.png [--seed S] | export [-o FILE] | --help";
+    "usage: bublarium-rounds check FILE | render FILE --round N -o OUT.png [--seed S] | export [-o FILE] | certify FILE [-o DIR] [--tries N] | --help";
 
 constexpr const char* help =
     "bublarium-rounds: the tool for writing round packs, the rounds that bublarium --rounds FILE plays.\n"
@@ -90,6 +92,12 @@ int run(int argc, char** argv) {
         const Arguments arguments = read_arguments(argc, argv, {"-o"});
         if (arguments.file) throw UsageError("export takes no file but -o FILE");
         return export_pack(option(arguments, "-o"));
+    }
+    if (command == "certify") {
+        const Arguments arguments = read_arguments(argc, argv, {"-o", "--tries"});
+        const auto tries = option(arguments, "--tries");
+        return certify(needed(arguments.file, "the pack file"), option(arguments, "-o"),
+                       tries ? bublarium::whole_number<int>("--tries", *tries) : default_certify_tries);
     }
     throw UsageError("unknown command '" + command + "'; " + usage);
 }
