@@ -17,8 +17,10 @@ constexpr const char* usage =
     "usage: bublarium-lab [--games N] [--seed S] [--workers K] [--rounds FILE] [-o FOLDER] | --help\n";
 
 constexpr const char* help =
-    "bublarium-lab: a bot plays every round N times at each strength (random, greedy, look-ahead) and\n"
-    "FOLDER gets report.md with SVG charts of the win rates and the shots to win, and games.csv.\n"
+    "bublarium-lab: a bot plays every round N times at each strength (random, greedy, look-ahead, planner,\n"
+    "player) and FOLDER gets report.md with SVG charts of the win rates and the shots to win, and games.csv.\n"
+    "The planner plays every aim out on a copy of the game; the player is the planner with a shorter look and\n"
+    "an unsteady hand, and its win rate is the report's estimate of how hard a round is for a person.\n"
     "\n"
     "  --games N      games per round and strength (default 10)\n"
     "  --seed S       the seed of every game; the same seed gives the same report (default 1)\n"

@@ -10,11 +10,4 @@ State chosen_round(int n, unsigned int seed) {
     return started_round(n);
 }
 
-FrameInput aimed_input(MousePosition mouse, bool press) {
-    FrameInput input;
-    input.mouse = mouse;
-    if (press) input.events.push_back({EventType::MouseButtonPressed, Key::Other});
-    return input;
-}
-
 }  // namespace bublarium::rounds

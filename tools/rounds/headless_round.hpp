@@ -14,9 +14,6 @@ namespace bublarium::rounds {
 // Round n chosen on the wheel, before its first frame, with the game's random sequence seeded as the simulator seeds it.
 State chosen_round(int n, unsigned int seed);
 
-// The input of one frame: the mouse at `mouse`, and a left press when `press`.
-FrameInput aimed_input(MousePosition mouse, bool press);
-
 // The balls of the latest frame are kept in the order the game hands them over; the game's
 // diagnostics go nowhere.
 class HeadlessHost final : public Host {
