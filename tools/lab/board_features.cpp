@@ -35,6 +35,7 @@ BoardFeatures read_features(const State& s) {
     for (int i = 1; i < s.k; ++i) {
         if (s.laczenie[i] != laczenie_hanging || s.x[i] <= board_left) continue;
         ++f.hanging;
+        if (s.parowanie[i] == parowanie_paired) ++f.paired;
         lowest = std::max(lowest, s.y[i]);
         if (s.specjal[i] <= specjal_last_matchable && s.kolor[i] < most_colours) colours.set(s.kolor[i]);
         if (waits_for_landing(s.specjal[i])) ++f.specials;
@@ -49,7 +50,8 @@ float board_value(const BoardFeatures& f, const FeatureWeights& w) {
     if (f.won) return won_value - per_shot_to_win * static_cast<float>(f.shots);
     if (f.lost) return lost_value;
     const float short_of = static_cast<float>(std::max(0, w.danger_horizon - f.shots_to_loss()));
-    return -w.hanging * static_cast<float>(f.hanging) - w.danger * short_of * short_of +
+    return -w.hanging * static_cast<float>(f.hanging) + w.paired * static_cast<float>(f.paired) -
+           w.danger * short_of * short_of +
            w.shots_to_drop * static_cast<float>(f.shots_to_drop) - w.colours_left * static_cast<float>(f.colours_left) -
            w.specials * static_cast<float>(f.specials) + w.bonus * static_cast<float>(f.bonus);
 }

@@ -9,6 +9,7 @@ struct BoardFeatures {
     bool won = false;
     bool lost = false;
     int hanging = 0;         // balls still held by the ceiling
+    int paired = 0;          // of those, balls touching one of their colour: a shot from popping
     int drops_to_spare = 0;  // ceiling drops the lowest ball stays above the loss line for
     int shots_to_drop = 0;   // shots until the ceiling drops
     int shots_per_drop = 0;  // shots between two drops
@@ -27,6 +28,7 @@ BoardFeatures read_features(const State& s);
 // tuned by playing a few seeds of the hardest rounds (see the lab's README section).
 struct FeatureWeights {
     float hanging = 1.0F;
+    float paired = 0.75F;        // more than half a hanging ball, so that making a pair beats throwing a ball away
     float danger = 4.0F;         // per squared shot short of the danger horizon
     int danger_horizon = 8;      // shots until the loss line below which the board is in danger
     float shots_to_drop = 0.3F;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/lab/shot_score.hpp"
+#include "tools/lab/shot_trial.hpp"
 
 namespace bublarium::lab {
 namespace {
@@ -50,7 +51,8 @@ FrameInput Bot::decide(const State& s) {
         --cooldown_;
         return input;
     }
-    if (!shot_ready(s)) return input;
+    // The planner plays shots out from a board at rest, as the game will play its shot.
+    if (!shot_ready(s) || (planner_ && !board_at_rest(s))) return input;
     cooldown_ = click_again_after;
     mouse_ = choose_aim(s);
     input.mouse = mouse_;

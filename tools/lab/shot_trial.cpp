@@ -1,5 +1,6 @@
 #include "tools/lab/shot_trial.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -13,7 +14,7 @@
 namespace bublarium::lab {
 namespace {
 
-constexpr double aim_reach = 200;  // how far from the cannon the mouse is put
+constexpr double aim_reach = 200;  // how far from the cannon the mouse is put, unless the window's side is nearer
 // Far more frames than a ceiling drop, a flight, pops and falls take.
 constexpr int trial_frame_limit = 2000;
 // The stand-in sequence of every trial: the same unseen future for every aim, unrelated to the game's.
@@ -44,8 +45,11 @@ bool ceiling_still(const State& s) { return s.belka_y >= static_cast<float>(s.po
 
 MousePosition aim_at_degrees(double degrees) {
     const double radians = degrees * pi / 180;
-    return {cannon_x + static_cast<int>(std::lround(aim_reach * std::cos(radians))),
-            cannon_y - static_cast<int>(std::lround(aim_reach * std::sin(radians)))};
+    const double across = std::abs(std::cos(radians));
+    // A player's mouse stays inside the window: one pixel in from its sides.
+    const double reach = across > 0 ? std::min(aim_reach, (cannon_x - 1) / across) : aim_reach;
+    return {cannon_x + static_cast<int>(std::lround(reach * std::cos(radians))),
+            cannon_y - static_cast<int>(std::lround(reach * std::sin(radians)))};
 }
 
 std::vector<MousePosition> aim_fan(int count) {
