@@ -75,6 +75,8 @@ std::vector<Planner::Option> Planner::options(const State& s) const {
         Trial trial = try_shot(s, aim_at_degrees(degrees), rounds_);
         if (!trial.launched) continue;
         found.push_back({degrees, board_value(read_features(trial.after), look_.weights), std::move(trial.after)});
+        // No aim beats a win now.
+        if (found.back().after.wygrana) break;
     }
     return found;
 }
@@ -84,7 +86,7 @@ MousePosition Planner::choose_aim(const State& s) {
     if (first.empty()) return aim_at_degrees(fan_[fan_.size() / 2]);
     std::vector<float> values;
     for (const Option& option : first) values.push_back(option.value);
-    if (look_.beam > 0) values = looked_ahead(first);
+    if (look_.beam > 0 && !first.back().after.wygrana) values = looked_ahead(first);
     // Of the aims that are equally good, the middle one: the board is the same for a hand a little off.
     const float best = *std::max_element(values.begin(), values.end());
     std::vector<std::size_t> ties;

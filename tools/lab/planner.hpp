@@ -15,7 +15,7 @@ namespace bublarium::lab {
 
 struct PlannerLook {
     int aims = 60;               // aims of the fan tried for each ball
-    int beam = 4;                // best first shots searched on with the next ball; 0 looks at one ball
+    int beam = 2;                // best first boards searched on with the next ball; 0 looks at one ball
     double aim_noise = 0;        // degrees of the hand's spread (standard deviation) around the chosen aim
     FeatureWeights weights;
 };
@@ -39,6 +39,7 @@ private:
         State after;
     };
 
+    // The boards the aims of the fan leave, up to the first that wins.
     std::vector<Option> options(const State& s) const;
     // Each first shot's value with the next ball's best shot after it.
     std::vector<float> looked_ahead(const std::vector<Option>& first) const;
