@@ -17,6 +17,7 @@
 #include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "files/atomic_file.hpp"
+#include "history/local_date.hpp"
 #include "history/program_version.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_recorder.hpp"
@@ -52,14 +53,6 @@ private:
     std::ostringstream printed_;
     std::string first_title_;
 };
-
-std::string local_date(std::time_t now) {
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 class Bot {
 public:

@@ -8,6 +8,7 @@
 #include "board/round_pack.hpp"
 #include "files/atomic_file.hpp"
 #include "game/start_round.hpp"
+#include "history/local_date.hpp"
 #include "history/program_version.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_recorder.hpp"
@@ -15,14 +16,6 @@
 
 namespace bublarium::rounds {
 namespace {
-
-std::string local_date(std::time_t now) {
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 std::string replay_name(int round) {
     char name[32];
