@@ -15,9 +15,10 @@ constexpr float lost_value = -100000;
 constexpr float per_shot_to_win = 10;
 constexpr int most_colours = 16;
 
-bool waits_for_landing(int specjal) {
-    return specjal == specjal_ice || specjal == specjal_egg_one_hit || specjal == specjal_egg_two_hits ||
-           specjal == specjal_sleeping;
+// The landings beside it a ball still waits for before it plays as a plain one.
+int landings_awaited(int specjal) {
+    if (specjal == specjal_egg_two_hits) return 2;
+    return specjal == specjal_ice || specjal == specjal_egg_one_hit || specjal == specjal_sleeping ? 1 : 0;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ BoardFeatures read_features(const State& s) {
         if (s.parowanie[i] == parowanie_paired) ++f.paired;
         lowest = std::max(lowest, s.y[i]);
         if (s.specjal[i] <= specjal_last_matchable && s.kolor[i] < most_colours) colours.set(s.kolor[i]);
-        if (waits_for_landing(s.specjal[i])) ++f.specials;
+        f.specials += landings_awaited(s.specjal[i]);
     }
     f.colours_left = static_cast<int>(colours.count());
     const float drop = static_cast<float>(2 * s.r[1]);

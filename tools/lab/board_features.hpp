@@ -14,7 +14,7 @@ struct BoardFeatures {
     int shots_to_drop = 0;   // shots until the ceiling drops
     int shots_per_drop = 0;  // shots between two drops
     int colours_left = 0;    // colours among the hanging balls a shot can match
-    int specials = 0;        // hanging balls that wait for a landing beside them (ice, eggs, sleeping)
+    int specials = 0;        // landings that hanging ice, eggs and sleeping balls still wait for (two for a whole egg)
     int bonus = 0;           // bonus shots left
     int shots = 0;           // shots fired in the round so far
 
@@ -33,7 +33,7 @@ struct FeatureWeights {
     int danger_horizon = 8;      // shots until the loss line below which the board is in danger
     float shots_to_drop = 0.3F;
     float colours_left = 4.0F;
-    float specials = 0.5F;
+    float specials = 2.0F;       // a landing that cracks, thaws or wakes a ball beats throwing the ball away
     float bonus = 0.5F;
 };
 
