@@ -1,5 +1,5 @@
 // A bot that plays a round as a person would: it aims with the mouse, clicks to shoot and clicks to
-// acknowledge the end, choosing its aim from the aim guide's predicted landing.
+// acknowledge the end, choosing its aim from the aim guide's predicted landing, or by the planner.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "ground/codes.hpp"
 #include "ground/geometry.hpp"
 #include "shooting/aim_guide.hpp"
 #include "shooting/aiming.hpp"
@@ -55,11 +56,7 @@ PlannerLook player_look() {
 }
 
 Planner::Planner(PlannerLook look, unsigned int seed, const RoundPack& rounds)
-    : look_(look), rounds_(rounds), random_(seed) {
-    for (int n = 0; n < look_.aims; ++n) {
-        fan_.push_back(lowest_aim_right + static_cast<double>(lowest_aim_left - lowest_aim_right) * n / (look_.aims - 1));
-    }
-}
+    : look_(look), rounds_(rounds), fan_(fan_degrees(look.aims)), random_(seed) {}
 
 std::vector<Planner::Option> Planner::options(const State& s) const {
     // Neighbouring aims the guide sees land in one place are one shot: only the middle one of each run is

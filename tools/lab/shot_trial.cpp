@@ -52,12 +52,17 @@ MousePosition aim_at_degrees(double degrees) {
             cannon_y - static_cast<int>(std::lround(reach * std::sin(radians)))};
 }
 
+std::vector<double> fan_degrees(int count) {
+    std::vector<double> degrees;
+    for (int n = 0; n < count; ++n) {
+        degrees.push_back(lowest_aim_right + static_cast<double>(lowest_aim_left - lowest_aim_right) * n / (count - 1));
+    }
+    return degrees;
+}
+
 std::vector<MousePosition> aim_fan(int count) {
     std::vector<MousePosition> aims;
-    for (int n = 0; n < count; ++n) {
-        aims.push_back(aim_at_degrees(lowest_aim_right +
-                                      static_cast<double>(lowest_aim_left - lowest_aim_right) * n / (count - 1)));
-    }
+    for (double degrees : fan_degrees(count)) aims.push_back(aim_at_degrees(degrees));
     return aims;
 }
 

@@ -12,7 +12,9 @@ namespace bublarium::lab {
 
 // The mouse point `degrees` above the horizon, seen from the cannon (0 is to the right).
 MousePosition aim_at_degrees(double degrees);
-// `count` aims spread evenly across the cannon's whole range, right to left.
+// `count` angles spread evenly across the cannon's whole range, right to left, in degrees.
+std::vector<double> fan_degrees(int count);
+// The mouse points of those angles.
 std::vector<MousePosition> aim_fan(int count);
 
 // A ball can be shot: the last one has come to rest and the round goes on.
