@@ -13,8 +13,8 @@
 namespace bublarium::lab {
 namespace {
 
-// A player's hand: the spread of the aim in degrees. With the look of one ball it won 15 of 24 games of
-// rounds 1, 3, 5, 8, 12, 16, 20 and 24, between the random bot's few and the planner's many.
+// A player's hand: the spread of the aim in degrees. With the look of one ball it won 45 of 72 lab games
+// (3 per round, seed 1), between the random bot's 2 and the planner's 67.
 constexpr double player_aim_noise = 2.0;
 // Below every board's value, a loss's included.
 constexpr float unsearched_value = -1e9F;
