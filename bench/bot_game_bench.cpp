@@ -22,9 +22,13 @@ void bot_game(benchmark::State& state, kit::Strength strength) {
 
 void greedy_game(benchmark::State& state) { bot_game(state, kit::Strength::Greedy); }
 void lookahead_game(benchmark::State& state) { bot_game(state, kit::Strength::LookAhead); }
+void planner_game(benchmark::State& state) { bot_game(state, kit::Strength::Planner); }
+void player_game(benchmark::State& state) { bot_game(state, kit::Strength::Player); }
 
 BENCHMARK(greedy_game)->Arg(1)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(lookahead_game)->Arg(1)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(planner_game)->Arg(1)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(player_game)->Arg(1)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bublarium::bench

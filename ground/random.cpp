@@ -16,4 +16,8 @@ void seed_random(unsigned int seed) { game_sequence().seed_with(seed); }
 
 int draw_random() { return game_sequence().draw(); }
 
+RandomSequence saved_random() { return game_sequence(); }
+
+void restore_random(const RandomSequence& saved) { game_sequence() = saved; }
+
 }  // namespace bublarium

@@ -4,20 +4,13 @@
 
 #include "game/frame.hpp"
 #include "ground/state.hpp"
+#include "history/local_date.hpp"
 #include "history/program_version.hpp"
 #include "history/records_file.hpp"
 #include "history/replay_folder.hpp"
 
 namespace bublarium {
 namespace {
-
-std::string local_date(std::time_t now) {
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 // The round the board is built from; none when the wheel was closed while it turned.
 int selected_round(const State& s) {

@@ -8,6 +8,7 @@
 #include "kit/random_script.hpp"
 #include "kit/script_text.hpp"
 #include "kit/shot_score.hpp"
+#include "kit/shot_trial.hpp"
 
 namespace bublarium::kit {
 namespace {
@@ -55,18 +56,23 @@ const char* strength_name(Strength strength) {
         case Strength::Random: return "random";
         case Strength::Greedy: return "greedy";
         case Strength::LookAhead: return "lookahead";
+        case Strength::Planner: return "planner";
+        case Strength::Player: return "player";
         case Strength::Colour: return "colour";
         case Strength::Wild: return "wild";
     }
     return "";
 }
 
-Bot::Bot(Strength strength, unsigned int seed, Habits habits)
+Bot::Bot(Strength strength, unsigned int seed, Habits habits, const RoundPack& rounds)
     : strength_(strength),
       habits_(habits),
       random_(seed),
       mouse_{cannon_x, 0},
-      cooldown_(strength == Strength::Colour ? colour_first_wait : 0) {}
+      cooldown_(strength == Strength::Colour ? colour_first_wait : 0) {
+    if (strength == Strength::Planner) planner_.emplace(exact_look(), seed, rounds);
+    if (strength == Strength::Player) planner_.emplace(player_look(), seed, rounds);
+}
 
 std::string Bot::script() const { return script_text(inputs_); }
 
@@ -98,7 +104,8 @@ FrameInput Bot::decide(const State& s, long long frame) {
         --cooldown_;
         return input;
     }
-    if (!shot_ready(s)) return input;
+    // The planner plays shots out from a board at rest, as the game will play its shot.
+    if (!shot_ready(s) || (planner_ && !board_at_rest(s))) return input;
     MousePosition to;
     if (aim(s, to)) move(input, frame, to);
     press(input, frame);
@@ -143,6 +150,10 @@ FrameInput Bot::decide_wild(const State& s, long long frame, FrameInput input) {
 
 bool Bot::aim(const State& s, MousePosition& to) {
     if (strength_ == Strength::Colour) return aim_at_colour(s, to);
+    if (planner_) {
+        to = planner_->choose_aim(s);
+        return true;
+    }
     to = aim_by_guide(s);
     return true;
 }

@@ -3,6 +3,7 @@
 // simulator replays.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,18 +11,20 @@
 #include "game/frame_input.hpp"
 #include "game/input_script.hpp"
 #include "ground/state.hpp"
+#include "kit/planner.hpp"
 
 namespace bublarium::kit {
 
 // How the bot aims. The lab's three strengths read the aim guide's landing at sixty aims: `Random` takes
 // any, `Greedy` the best shot now, `LookAhead` the best shot now and with the next ball. `Colour` aims at a
 // hanging ball of the shot's colour, often the lowest, and takes its time, as the regression cases were
-// recorded. `Wild` is the random-script mode: it aims anywhere or at a ball of its colour, fires and
-// acknowledges the end whenever it likes, for long hunts under the sanitizers.
-enum class Strength { Random, Greedy, LookAhead, Colour, Wild };
+// recorded. `Planner` plays every aim out on a copy of the game; `Player` is the planner with a shorter
+// look and an unsteady hand. `Wild` is the random-script mode: it aims anywhere or at a ball of its
+// colour, fires and acknowledges the end whenever it likes, for long hunts under the sanitizers.
+enum class Strength { Random, Greedy, LookAhead, Planner, Player, Colour, Wild };
 
-// The lab's strengths are the first three.
-constexpr int lab_strength_count = 3;
+// The lab's strengths are the first five.
+constexpr int lab_strength_count = 5;
 const char* strength_name(Strength strength);
 
 // What the bot does besides aiming and shooting, each now and then: pause with P for a while, dump the
@@ -34,7 +37,8 @@ struct Habits {
 
 class Bot {
 public:
-    Bot(Strength strength, unsigned int seed, Habits habits = {});
+    // The planning strengths play their trials on `rounds`, the pack the game is played from.
+    Bot(Strength strength, unsigned int seed, Habits habits = {}, const RoundPack& rounds = built_in_pack());
 
     // The input of frame `frame`, decided from the state the frame before left.
     FrameInput decide(const State& s, long long frame);
@@ -61,6 +65,7 @@ private:
     Strength strength_;
     Habits habits_;
     std::mt19937 random_;
+    std::optional<Planner> planner_;
     MousePosition mouse_;
     int cooldown_;        // frames to wait before the next shot
     int waited_ = 0;      // frames the end of the round has been shown

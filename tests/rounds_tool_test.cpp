@@ -121,21 +121,28 @@ TEST(RoundsTool, CheckWarnsOfUnfairRoundsAndPasses) {
     const ToolRun run = run_tool({"check", pack});
     EXPECT_EQ(run.status, 0) << "warnings do not fail a pack";
     const std::vector<std::string> lines = lines_of(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(
-        lines[0].rfind(pack + ":2:1: warning: round \"Za nisko\" is lost by any first shot that pops nothing (", 0), 0u)
-        << lines[0];
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[0], pack + ":2:1: warning: round \"Za nisko\" is lost within two shots after 60 of 60 first aims "
+                               "(100%, more than 25%)");
     EXPECT_EQ(lines[1], pack + ":7:1: warning: round \"Od razu\" is lost before its first shot");
     EXPECT_EQ(
         lines[2],
         pack + ":14:10: warning: queue colour 2 is not on the board: the game draws another colour for that ball");
-    EXPECT_EQ(lines[3], pack + ": 3 rounds, 0 errors, 3 warnings");
+    EXPECT_EQ(lines[3], pack + ": first aims lost within two shots, by round: 1: 100%, 2: lost, 3: 0%");
+    EXPECT_EQ(lines[4], pack + ": 3 rounds, 0 errors, 3 warnings");
 }
 
-TEST(RoundsTool, TheBuiltInRoundsCheckCleanAndAreExportedAsWritten) {
+// Of the built-in rounds only "Kolumny" (round 4) is lost within two shots by more than a quarter of the
+// first aims.
+TEST(RoundsTool, TheBuiltInRoundsCheckWithOneUnfairRoundAndAreExportedAsWritten) {
     const ToolRun check = run_tool({"check", BUBLARIUM_PACK});
     EXPECT_EQ(check.status, 0);
-    EXPECT_EQ(check.out, std::string(BUBLARIUM_PACK) + ": 24 rounds, 0 errors, 0 warnings\n");
+    const std::vector<std::string> lines = lines_of(check.out);
+    ASSERT_EQ(lines.size(), 3u) << check.out;
+    EXPECT_EQ(lines[0].rfind(std::string(BUBLARIUM_PACK) + ":51:1: warning: round \"Kolumny\" is lost within two shots", 0),
+              0u)
+        << lines[0];
+    EXPECT_EQ(lines[2], std::string(BUBLARIUM_PACK) + ": 24 rounds, 0 errors, 1 warning");
 
     const ToolRun exported = run_tool({"export"});
     EXPECT_EQ(exported.status, 0);
@@ -167,6 +174,44 @@ TEST(RoundsTool, TheExportedPackPlaysEveryRoundAsTheBuiltInRounds) {
         EXPECT_EQ(played.out, built_in.out);
         EXPECT_TRUE(played.trace == built_in.trace) << "the traces differ";
     }
+}
+
+TEST(RoundsTool, CertifyKeepsEachWonRoundAsAReplayAndFailsWhenOneIsNotWon) {
+    const Packs packs;
+    const std::string pack = packs.write("pewne.txt",
+                                         "pack: Pewne\n"
+                                         "round: Jeden kolor\n"
+                                         "colours: 1\n"
+                                         "0: 11×1\n"
+                                         "round: Dwa kolory\n"
+                                         "colours: 2\n"
+                                         "0: 11×r\n"
+                                         "1: 12×r\n");
+    const std::string replays = packs.path("powtorki").string();
+    const ToolRun won = run_tool({"certify", pack, "-o", replays, "--tries", "3"});
+    EXPECT_EQ(won.status, 0) << won.out << won.err;
+    const std::vector<std::string> lines = lines_of(won.out);
+    ASSERT_EQ(lines.size(), 3u) << won.out;
+    EXPECT_EQ(lines[0].rfind("round 1 \"Jeden kolor\": won (seed 1, ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[2], pack + ": 2 of 2 rounds certified winnable");
+    for (const char* name : {"runda01.txt", "runda02.txt"}) {
+        const SimRun played = run_sim({"--replay", (packs.path("powtorki") / name).string()});
+        EXPECT_EQ(played.status, 0) << name << ": " << played.out << played.err;
+        EXPECT_NE(played.err.find("matches its recording"), std::string::npos) << played.err;
+        EXPECT_NE(played.err.find("wygrana"), std::string::npos) << played.err;
+    }
+
+    const std::string lost = packs.write("przegrana.txt",
+                                         "pack: Przegrana\n"
+                                         "round: Od razu\n"
+                                         "colours: 5\n"
+                                         "kul_do_opadania: 0\n"
+                                         "0–10 even: 11×r\n"
+                                         "1–11 odd: 12×r\n");
+    const ToolRun not_won = run_tool({"certify", lost, "--tries", "2"});
+    EXPECT_EQ(not_won.status, 1);
+    EXPECT_EQ(lines_of(not_won.out)[0], "round 1 \"Od razu\": not won in 2 tries") << not_won.out;
+    EXPECT_EQ(run_tool({"certify", packs.write("zla.txt", "pack: Zla\nround: R\ncolours: 9\n0: 11×1\n")}).status, 2);
 }
 
 TEST(RoundsTool, TheCommandLineIsExplainedOrRefusedWithOneLine) {

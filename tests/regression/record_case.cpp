@@ -11,6 +11,7 @@
 #include "files/atomic_file.hpp"
 #include "ground/state.hpp"
 #include "history/command_line.hpp"
+#include "history/local_date.hpp"
 #include "history/program_version.hpp"
 #include "history/replay_text.hpp"
 #include "history/round_recorder.hpp"
@@ -43,13 +44,6 @@ private:
     std::string first_title_;
 };
 
-std::string local_date(std::time_t now) {
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 }  // namespace
 

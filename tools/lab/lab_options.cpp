@@ -9,8 +9,10 @@ namespace bublarium::lab {
 namespace {
 
 const char* const about =
-    "A bot plays every round N times at each strength (random, greedy, look-ahead) and FOLDER gets\n"
-    "report.md with SVG charts of the win rates and the shots to win, and games.csv.";
+    "A bot plays every round N times at each strength (random, greedy, look-ahead, planner, player) and\n"
+    "FOLDER gets report.md with SVG charts of the win rates and the shots to win, and games.csv.\n"
+    "The planner plays every aim out on a copy of the game; the player is the planner with a shorter look\n"
+    "and an unsteady hand, and its win rate is the report's estimate of how hard a round is for a person.";
 
 // A count of at least `least`.
 ValueReader count_into(const std::string& option, long long least, long long& count) {

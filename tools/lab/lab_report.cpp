@@ -1,22 +1,27 @@
 #include "tools/lab/lab_report.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace bublarium::lab {
 namespace {
 
-const char* const strength_colours[strength_count] = {"#9e9e9e", "#3f7fbf", "#d9822b"};
+const char* const strength_colours[strength_count] = {"#9e9e9e", "#3f7fbf", "#d9822b", "#2e8b57", "#9b59b6"};
 constexpr int chart_width = 900;
 constexpr int chart_height = 320;
 constexpr int margin_left = 50;
 constexpr int margin_bottom = 40;
 constexpr int margin_top = 30;
 constexpr int shots_bin = 5;
+constexpr int legend_step = 85;
+// The normal quantile of a two-sided 95 % interval.
+constexpr double z95 = 1.959964;
 
 struct Summary {
     int games = 0;
@@ -32,6 +37,24 @@ double quantile(std::vector<int> values, double q) {
     const auto low = static_cast<std::size_t>(at);
     const std::size_t high = std::min(low + 1, values.size() - 1);
     return values[low] + (at - static_cast<double>(low)) * (values[high] - values[low]);
+}
+
+// The Wilson score interval of a win rate: it stays inside 0..1 and is honest for few games and for rates
+// near 0 or 1, where the plain normal interval is not.
+std::pair<double, double> wilson_interval(int won, int games) {
+    const double n = games;
+    const double p = won / n;
+    const double centre = (p + z95 * z95 / (2 * n)) / (1 + z95 * z95 / n);
+    const double half = z95 / (1 + z95 * z95 / n) * std::sqrt(p * (1 - p) / n + z95 * z95 / (4 * n * n));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::string percent_interval(int won, int games) {
+    const auto [low, high] = wilson_interval(won, games);
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << 100.0 * won / games << "% (" << 100 * low << "–" << 100 * high
+        << "%)";
+    return out.str();
 }
 
 bool write_atomically(const std::filesystem::path& path, const std::string& text) {
@@ -72,7 +95,7 @@ std::string svg_head(const std::string& title) {
         << "<text x=\"" << chart_width / 2 << "\" y=\"18\" text-anchor=\"middle\" font-size=\"14\">" << title
         << "</text>\n";
     for (int s = 0; s < strength_count; ++s) {
-        const int x = chart_width - 260 + s * 85;
+        const int x = chart_width - legend_step * strength_count + s * legend_step;
         out << "<rect x=\"" << x << "\" y=\"" << 8 << "\" width=\"10\" height=\"10\" fill=\"" << strength_colours[s]
             << "\"/><text x=\"" << x + 14 << "\" y=\"17\">" << strength_name(static_cast<Strength>(s)) << "</text>\n";
     }
@@ -139,14 +162,26 @@ bool write_report(const std::filesystem::path& folder, const std::vector<Played>
     md << std::fixed << std::setprecision(1);
     md << "# Round difficulty\n\nGames played by the bot at each strength; seed " << seed << ".\n\n"
        << "![Win rate per round](win_rate.svg)\n\n![Shots to win](shots_to_win.svg)\n\n"
-       << "| round | strength | games | win rate | shots to win: median | IQR | mean score | losses |\n"
+       << "Win rates are given with their 95 % interval (Wilson). The `player` strength plays as a person does: it\n"
+       << "judges a board as the planner does but looks one ball ahead and its hand is unsteady; its win rate is the\n"
+       << "estimate of how hard a round is for a person, `planner` shows what the round allows.\n\n"
+       << "| round | for a person (player) | random | planner |\n|---:|---:|---:|---:|\n";
+    for (int round = 1; round <= rounds; ++round) {
+        const auto rate = [&](Strength strength) {
+            const Summary& summary = summaries[static_cast<std::size_t>(round)][static_cast<int>(strength)];
+            return summary.games == 0 ? std::string("–") : percent_interval(summary.won, summary.games);
+        };
+        md << "| " << round << " | " << rate(Strength::Player) << " | " << rate(Strength::Random) << " | "
+           << rate(Strength::Planner) << " |\n";
+    }
+    md << "\n| round | strength | games | win rate (95 % interval) | shots to win: median | IQR | mean score | losses |\n"
        << "|---:|---|---:|---:|---:|---|---:|---:|\n";
     for (int round = 1; round <= rounds; ++round) {
         for (int s = 0; s < strength_count; ++s) {
             const Summary& summary = summaries[static_cast<std::size_t>(round)][s];
             if (summary.games == 0) continue;
             md << "| " << round << " | " << strength_name(static_cast<Strength>(s)) << " | " << summary.games << " | "
-               << 100.0 * summary.won / summary.games << "% | ";
+               << percent_interval(summary.won, summary.games) << " | ";
             if (summary.shots_to_win.empty()) {
                 md << "– | – | ";
             } else {

@@ -35,19 +35,26 @@ bool save_picture(const sf::Image& picture, const std::string& out) {
 
 std::string counted(long n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
 
-void add_first_shot_warnings(const PackReading& reading, std::vector<PackProblem>& problems) {
+// Warns of the rounds that too many first aims lose, and returns the share of each round's first aims that
+// lose within two shots, as "1: 0%, 2: 5%, ...".
+std::string add_first_shot_warnings(const PackReading& reading, std::vector<PackProblem>& problems) {
+    std::string shares;
     for (std::size_t n = 0; n < reading.pack.rounds.size(); ++n) {
         const FirstShots shots = try_first_shots(reading.pack, static_cast<int>(n) + 1);
+        shares += (n == 0 ? "" : ", ") + std::to_string(n + 1) + ": " +
+                  (shots.lost_before_shooting ? "lost" : std::to_string(shots.losing_percent()) + "%");
         if (!shots.unfair()) continue;
         const std::string round = "round \"" + reading.pack.rounds[n].name + "\"";
         problems.push_back({reading.round_lines[n], 1,
                             shots.lost_before_shooting
                                 ? round + " is lost before its first shot"
-                                : round + " is lost by any first shot that pops nothing (" +
-                                      std::to_string(shots.lost_popping_nothing) + " of " + std::to_string(shots.aims) +
-                                      " aims tried popped nothing, and every one lost)",
+                                : round + " is lost within two shots after " + std::to_string(shots.losing) + " of " +
+                                      std::to_string(shots.aims) + " first aims (" +
+                                      std::to_string(shots.losing_percent()) + "%, more than " +
+                                      std::to_string(unfair_percent) + "%)",
                             true});
     }
+    return shares;
 }
 
 }  // namespace
@@ -55,14 +62,16 @@ void add_first_shot_warnings(const PackReading& reading, std::vector<PackProblem
 int check(const std::string& file) {
     const PackReading reading = read_round_pack_file(file);
     std::vector<PackProblem> problems = reading.problems;
+    std::string shares;
     // Playing a pack with mistakes would say little about what was meant.
     if (!reading.has_errors()) {
-        add_first_shot_warnings(reading, problems);
+        shares = add_first_shot_warnings(reading, problems);
         std::stable_sort(problems.begin(), problems.end(), [](const PackProblem& a, const PackProblem& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
     }
     for (const PackProblem& problem : problems) std::cout << describe(file, problem) << '\n';
+    if (!shares.empty()) std::cout << file << ": first aims lost within two shots, by round: " << shares << '\n';
     const auto errors =
         std::count_if(problems.begin(), problems.end(), [](const PackProblem& p) { return !p.warning; });
     const auto warnings = static_cast<long>(problems.size()) - errors;
