@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "files/atomic_file.hpp"
 namespace bublarium::lab {
 namespace {
 
@@ -55,26 +55,6 @@ std::string percent_interval(int won, int games) {
     out << std::fixed << std::setprecision(0) << 100.0 * won / games << "% (" << 100 * low << "–" << 100 * high
         << "%)";
     return out.str();
-}
-
-bool write_atomically(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text;
-        if (!out.flush()) {
-            std::cerr << "bublarium-lab: cannot write " << temporary.string() << "\n";
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::cerr << "bublarium-lab: cannot rename " << temporary.string() << " to " << path.string() << ": "
-                  << error.message() << "\n";
-        return false;
-    }
-    return true;
 }
 
 std::string games_csv(const std::vector<Played>& games) {
@@ -212,9 +192,9 @@ bool write_report(const std::filesystem::path& folder, const std::vector<Played>
     const std::string shots = grouped_bars("Won games by shots to win (bins of 5 shots, all rounds)", bin_labels,
                                            most_in_bin, std::to_string(most_in_bin),
                                            [&](std::size_t g, int s) { return static_cast<double>(counts[g][s]); });
-    return write_atomically(folder / "games.csv", games_csv(games)) &&
-           write_atomically(folder / "report.md", md.str()) && write_atomically(folder / "win_rate.svg", win_rate) &&
-           write_atomically(folder / "shots_to_win.svg", shots);
+    return write_file_atomically((folder / "games.csv").string(), games_csv(games)) &&
+           write_file_atomically((folder / "report.md").string(), md.str()) && write_file_atomically((folder / "win_rate.svg").string(), win_rate) &&
+           write_file_atomically((folder / "shots_to_win.svg").string(), shots);
 }
 
 }  // namespace bublarium::lab

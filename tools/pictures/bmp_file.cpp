@@ -1,8 +1,10 @@
 #include "bmp_file.hpp"
 
 #include <cstdint>
-#include <fstream>
+#include <string>
 #include <vector>
+
+#include "files/atomic_file.hpp"
 
 namespace bublarium::pictures {
 namespace {
@@ -60,9 +62,7 @@ bool save_bmp_with_alpha(const sf::Image& image, const std::string& path) {
             out.push_back(static_cast<char>(c.a));
         }
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(file.flush());
+    return write_file_atomically(path, std::string(out.begin(), out.end()));
 }
 
 }  // namespace bublarium::pictures

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <system_error>
 
+#include "files/atomic_file.hpp"
 #include "screens/sound_files.hpp"
 
 namespace bublarium::sounds {
@@ -45,16 +44,7 @@ std::string wav_bytes(const Samples& samples) {
 }  // namespace
 
 bool write_wav(const std::filesystem::path& file, const Samples& samples) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        const std::string bytes = wav_bytes(samples);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    std::error_code failure;
-    std::filesystem::rename(temporary, file, failure);
-    return !failure;
+    return write_file_atomically(file.string(), wav_bytes(samples));
 }
 
 }  // namespace bublarium::sounds
