@@ -1,8 +1,8 @@
 // node browser_test.js SITE NATIVE_SIM OUT: the page in Debian's Chromium, headless, served from SITE on
 // 127.0.0.1. It loads without a console error, shows the title menu, starts round 1 with clicks, fires a
-// shot, pauses, writes a replay that the native simulator and the page play back as recorded, wins a round
-// of a pack opened from a file and keeps that unlock over a reload, takes a tap, and sets a damaged
-// records file aside with a message. Screenshots go to OUT.
+// shot, pauses, writes a replay that the native simulator and the page play back as recorded, plays back a
+// desktop replay, wins a round of a pack opened from a file and keeps that unlock over a reload, takes a
+// tap, and sets a damaged records file aside with a message. Screenshots go to OUT.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -155,6 +155,13 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('replay matches'), null,
                              { timeout: 30000 });
   await page.screenshot({ path: path.join(out, 'replay_end.png') });
+  await page.keyboard.press('Escape');
+  // A replay written by the desktop game's recorder (a regression case) plays back in the page to its end.
+  await page.evaluate(() => { document.getElementById('wiadomosci').textContent = ''; });
+  await page.setInputFiles('#plik-powtorki', path.join(__dirname, '..', 'regression', 'cases', 'runda10.replay'));
+  await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('replay matches'), null,
+                             { timeout: 60000 });
+  await page.screenshot({ path: path.join(out, 'desktop_replay_end.png') });
   await page.keyboard.press('Escape');
 
   // A pack opened from a file: its first round won with one shot unlocks its second, kept over a reload.
