@@ -22,6 +22,8 @@ namespace {
 
 constexpr int loaded_slot = last_loaded_slot;
 constexpr int landed_balls = 100;
+// How far a ball landed off its cell's centre may lie, in pixels either way.
+constexpr float off_cell_reach = 3;
 constexpr int cells = 138;
 // The shot rises into the bottom row at this cell; the cell left of it gets the same colour.
 constexpr int touched_row = 11;
@@ -64,17 +66,10 @@ void fill_later_slots(State& s, std::mt19937& random, Colours colour) {
     std::vector<int> later(loaded_slot - 1 - cells);
     std::iota(later.begin(), later.end(), cells + 1);
     std::shuffle(later.begin(), later.end(), random);
-    std::uniform_int_distribution<int> row(0, grid_rows - 1);
-    std::uniform_real_distribution<float> nudge(-3, 3);
     for (std::size_t n = 0; n < later.size(); ++n) {
         const int slot = later[n];
         if (n < landed_balls) {
-            const int r = row(random);
-            const int column = 1 + static_cast<int>(random() % row_cells(r));
-            const CellCentre centre = cell_centre(r, column, s.r[1]);
-            const bool off_cell = random() % 4 == 0;
-            s.x[slot] = centre.x + (off_cell ? nudge(random) : 0);
-            s.y[slot] = centre.y + (off_cell ? nudge(random) : 0);
+            land_on_random_cell(s, slot, random);
             s.kolor[slot] = colour(random);
         } else if (random() % 3 != 0) {
             s.x[slot] = parked_x;
@@ -141,6 +136,17 @@ State late_board(unsigned seed, Colours colour) {
 }
 
 }  // namespace
+
+void land_on_random_cell(State& s, int slot, std::mt19937& random) {
+    std::uniform_int_distribution<int> row(0, grid_rows - 1);
+    std::uniform_real_distribution<float> nudge(-off_cell_reach, off_cell_reach);
+    const int r = row(random);
+    const int column = 1 + static_cast<int>(random() % row_cells(r));
+    const CellCentre centre = cell_centre(r, column, s.r[1]);
+    const bool off_cell = random() % 4 == 0;
+    s.x[slot] = centre.x + (off_cell ? nudge(random) : 0);
+    s.y[slot] = centre.y + (off_cell ? nudge(random) : 0);
+}
 
 const State& full_board() {
     static const State board = late_board(498, any_colour);

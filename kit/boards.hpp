@@ -1,6 +1,7 @@
 // The prepared game states that the benchmarks and the frame timing run on.
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "game/input_script.hpp"
@@ -19,6 +20,10 @@ const State& flood_board();
 
 // The mouse moved to the right edge, level with the cannon, in frame 0: every later frame of round 2 is idle.
 std::vector<ScriptInput> idle_script();
+
+// Puts the ball of `slot` on a random cell of the grid, one time in four a few pixels off its centre,
+// with every draw from `random`: the crowded boards of the benchmarks and of the scan tests.
+void land_on_random_cell(State& s, int slot, std::mt19937& random);
 
 // Round 2 as the round menu chooses it, before its first frame.
 State chosen_round_two();

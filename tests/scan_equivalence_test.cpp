@@ -15,6 +15,7 @@
 #include "ground/geometry.hpp"
 #include "ground/random.hpp"
 #include "ground/state_fingerprint.hpp"
+#include "kit/boards.hpp"
 #include "kit/plain_scans.hpp"
 #include "tests/fixture.hpp"
 
@@ -41,20 +42,13 @@ void crowd(State& s, std::mt19937& random) {
     const int kinds[] = {specjal_plain,       specjal_plain,        specjal_plain,    specjal_plain,
                          specjal_target,      specjal_pass_through, specjal_question, specjal_ice,
                          specjal_egg_one_hit, specjal_egg_two_hits, specjal_sleeping, specjal_universal};
-    std::uniform_int_distribution<int> row(0, 11);
     std::uniform_int_distribution<int> colour(kolor_green, kolor_cyan);
     std::uniform_int_distribution<int> kind(0, 11);
-    std::uniform_real_distribution<float> nudge(-3, 3);
     for (int slot = 1; slot < first_loaded_slot; ++slot) {
         if (s.x[slot] > 0 || random() % 3 != 0) {
             continue;
         }
-        const int r = row(random);
-        const int column = 1 + static_cast<int>(random() % row_cells(r));
-        const CellCentre centre = cell_centre(r, column, s.r[1]);
-        const bool off_cell = random() % 4 == 0;
-        s.x[slot] = centre.x + (off_cell ? nudge(random) : 0);
-        s.y[slot] = centre.y + (off_cell ? nudge(random) : 0);
+        kit::land_on_random_cell(s, slot, random);
         s.kolor[slot] = colour(random);
         s.specjal[slot] = kinds[kind(random)];
     }
