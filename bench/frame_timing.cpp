@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const State& prepared = kit::full_board();
     State s = prepared;
     // Effects and music on, as a new player has them; no key here switches them, so nothing is saved.
-    SoundPlayer sounds(SoundSettings{}, sound_settings_file_name);
+    SoundPlayer sounds(Settings{});
     GameWindow okno(s, WindowUse::frame_timing, sounds);
 
     std::vector<double> times;

@@ -17,13 +17,12 @@ constexpr mode_t file_mode = 0644;
 
 std::string numbered(const std::string& base, int n) { return n == 0 ? base : base + "." + std::to_string(n); }
 
-}  // namespace
-
-std::string keep_backup(const std::string& path, std::string& why) {
+// Copies `path` to the first free name of `base` numbered from `first`. Copied under a name of its own
+// first, then linked in: a link never replaces what is there, and the copy appears whole or not at all.
+std::string copy_to_free_name(const std::string& path, const std::string& base, int first, std::string& why) {
     namespace fs = std::filesystem;
     std::error_code error;
-    // Copied under a name of its own first, then linked in: a link never replaces what is there.
-    const std::string partial = path + ".bak.part";
+    const std::string partial = base + ".part";
     fs::copy_file(path, partial, fs::copy_options::overwrite_existing, error);
     if (error) {
         why = "cannot copy it to " + partial + ": " + error.message();
@@ -31,8 +30,8 @@ std::string keep_backup(const std::string& path, std::string& why) {
         return {};
     }
     std::string backup;
-    for (int n = 0; n < most_backups; ++n) {
-        backup = numbered(path + ".bak", n);
+    for (int n = first; n < most_backups; ++n) {
+        backup = numbered(base, n);
         fs::create_hard_link(partial, backup, error);
         if (!error || error != std::errc::file_exists) break;
     }
@@ -44,6 +43,12 @@ std::string keep_backup(const std::string& path, std::string& why) {
     }
     return backup;
 }
+
+}  // namespace
+
+std::string keep_backup(const std::string& path, std::string& why) { return copy_to_free_name(path, path + ".bak", 0, why); }
+
+std::string keep_numbered_copy(const std::string& path, std::string& why) { return copy_to_free_name(path, path, 1, why); }
 
 std::string write_aside(const std::string& base, const std::string& contents, std::string& why) {
     for (int n = 0; n < most_backups; ++n) {

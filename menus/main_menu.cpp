@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include <filesystem>
+#include <system_error>
+
+#include "files/backup_copy.hpp"
+#include "files/file_report.hpp"
 #include "ground/state.hpp"
 #include "menus/progress_file.hpp"
 
@@ -17,13 +22,34 @@ std::optional<MainMenuEnd> MainMenu::enter() {
             }
             return MainMenuEnd::round_menu;
         case entry_rounds: s_.kontynuacja = false; return MainMenuEnd::round_menu;
-        case entry_reset:
-            std::fill(s_.wybor_lvl.begin() + 2, s_.wybor_lvl.end(), false);
-            s_.kontynuacja = false;
-            return MainMenuEnd::round_menu;
+        case entry_reset: question_.emplace(); return std::nullopt;
         case entry_legend: legenda_ = true; return std::nullopt;
         default: save_progress(rounds_, s_.wybor_lvl); return MainMenuEnd::process_end;
     }
+}
+
+// The progress as it was stays in a numbered copy beside its file, the way back from a mistaken reset; a
+// copy that cannot be made leaves the progress as it is.
+std::optional<MainMenuEnd> MainMenu::reset() {
+    const std::string& path = rounds_.progress_path;
+    std::error_code unknown;
+    if (std::filesystem::exists(path, unknown)) {
+        std::string why;
+        const std::string copy = keep_numbered_copy(path, why);
+        if (copy.empty()) {
+            report_file_problem("bublarium: " + path + ": " + why + "; the progress is not reset");
+            return std::nullopt;
+        }
+        report_file_problem("bublarium: the progress before the reset is kept in " + copy);
+    }
+    std::fill(s_.wybor_lvl.begin() + 2, s_.wybor_lvl.end(), false);
+    s_.kontynuacja = false;
+    return MainMenuEnd::round_menu;
+}
+
+void MainMenu::draw(MenuScreen& screen) const {
+    screen.draw_main_menu(menu_wybor_, legenda_);
+    if (question_) screen.draw_reset_question(question_->tak());
 }
 
 std::optional<MainMenuEnd> MainMenu::escape() {
@@ -50,6 +76,7 @@ std::optional<MainMenuEnd> MainMenu::click(FieldPoint at) {
         legenda_ = false;
         return std::nullopt;
     }
+    if (on_settings_label(at)) return MainMenuEnd::settings;
     const int entry = entry_at(at);
     if (entry == 0) {
         return std::nullopt;
@@ -59,6 +86,12 @@ std::optional<MainMenuEnd> MainMenu::click(FieldPoint at) {
 }
 
 std::optional<MainMenuEnd> MainMenu::handle(const MenuEvent& event) {
+    if (question_) {
+        const std::optional<bool> answer = question_->handle(event);
+        if (!answer) return std::nullopt;
+        question_.reset();
+        return *answer ? reset() : std::nullopt;
+    }
     switch (event.type) {
         case MenuEventType::KeyPressed: return press(event.key);
         case MenuEventType::MouseMoved: point(event.point); return std::nullopt;
@@ -70,6 +103,7 @@ std::optional<MainMenuEnd> MainMenu::handle(const MenuEvent& event) {
 std::optional<MainMenuEnd> MainMenu::press(MenuKey key) {
     switch (key) {
         case MenuKey::F: std::fill(s_.wybor_lvl.begin() + 1, s_.wybor_lvl.end(), true); return MainMenuEnd::round_menu;
+        case MenuKey::S: return MainMenuEnd::settings;
         case MenuKey::Escape: return escape();
         case MenuKey::Enter: return enter();
         case MenuKey::Down:

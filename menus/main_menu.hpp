@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "menus/menu_screen.hpp"
+#include "menus/reset_question.hpp"
 
 namespace bublarium {
 
@@ -13,14 +14,16 @@ struct RoundsInPlay;
 // The entries of the main menu, `menu_wybor`, from the top.
 constexpr int entry_play = 1;    // back to a running round, or on to the round menu
 constexpr int entry_rounds = 2;  // on to the round menu
-constexpr int entry_reset = 3;   // locks every round but the first, then on to the round menu
+constexpr int entry_reset = 3;   // asks first; Tak keeps a copy of the progress, locks every round but the
+                                 // first, then on to the round menu
 constexpr int entry_legend = 4;  // shows the legend picture
 constexpr int entry_quit = 5;    // saves the progress and ends the program
 constexpr int entry_count = 5;
 
 // `closed`: back to the running round; `round_menu`: entries 1 to 3 or key F; `process_end`: the
-// program ends with status 1 (entry 5 saves the progress first, a second Escape does not).
-enum class MainMenuEnd { closed, round_menu, process_end };
+// program ends with status 1 (entry 5 saves the progress first, a second Escape does not); `settings`:
+// key S or a click on the settings label.
+enum class MainMenuEnd { closed, round_menu, process_end, settings };
 
 class MainMenu {
 public:
@@ -28,7 +31,7 @@ public:
 
     // The end of the menu, or nothing when the event leaves it open.
     std::optional<MainMenuEnd> handle(const MenuEvent& event);
-    void draw(MenuScreen& screen) const { screen.draw_main_menu(menu_wybor_, legenda_); }
+    void draw(MenuScreen& screen) const;
 
 private:
     std::optional<MainMenuEnd> enter();
@@ -36,11 +39,13 @@ private:
     std::optional<MainMenuEnd> press(MenuKey key);
     std::optional<MainMenuEnd> click(FieldPoint at);
     void point(FieldPoint at);
+    std::optional<MainMenuEnd> reset();
 
     State& s_;
     const RoundsInPlay& rounds_;
     int menu_wybor_ = entry_play;
     bool legenda_ = false;
+    std::optional<ResetQuestion> question_;  // open over the menu after entry 3
 };
 
 }  // namespace bublarium

@@ -23,6 +23,12 @@ constexpr int entry_spacing = 44;
 constexpr int entry_half_width = 115;
 constexpr int entry_half_height = 17;
 
+// The label "Ustawienia" in the title menu's bottom-right corner.
+constexpr int settings_label_left = 262;
+constexpr int settings_label_top = 328;
+constexpr int settings_label_right = 346;
+constexpr int settings_label_bottom = 347;
+
 // The wheel's small circles ride on a ring about the field's centre.
 constexpr float wheel_centre = 175;
 constexpr float wheel_ring_radius = 91.923882f;  // 65·√2, where the circles have always stood
@@ -34,6 +40,7 @@ constexpr float shake_degrees = 4;
 
 // The entry under the point, 1 to 5; 0 for none.
 int entry_at(FieldPoint point);
+bool on_settings_label(FieldPoint point);
 // Where the centre of a small circle at this rotation lies; rotation top_rotation is straight above.
 FieldSpot circle_centre(float rotation);
 // The round whose circle, as last drawn, lies under the point; 0 for none.

@@ -12,6 +12,7 @@ Menus::Menus(State& s, MenuScreen& screen, const RoundsInPlay& rounds, MenusStar
 void Menus::open(MenusStart menu) {
     main_.reset();
     round_.reset();
+    settings_.reset();
     if (menu == MenusStart::main_menu) {
         main_.emplace(s_, rounds_);
         screen_.open_main_menu();
@@ -19,6 +20,12 @@ void Menus::open(MenusStart menu) {
         screen_.open_round_menu();
         round_.emplace(s_, rounds_);
     }
+}
+
+void Menus::open_settings() {
+    main_.reset();
+    settings_.emplace(screen_.settings(), screen_.settings_choices());
+    screen_.open_settings();
 }
 
 MenusEnd Menus::back_to_game() {
@@ -32,11 +39,23 @@ MenusEnd Menus::back_to_game() {
 std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
     drawn_ = false;
     for (const MenuEvent& event : events) {
+        if (settings_) {
+            const Settings before = settings_->settings();
+            const bool back = settings_->handle(event);
+            if (settings_->settings() != before) screen_.change_settings(settings_->settings());
+            if (!back) continue;
+            open(MenusStart::main_menu);
+            return std::nullopt;
+        }
         if (main_) {
             const std::optional<MainMenuEnd> end = main_->handle(event);
             if (!end) continue;
             if (*end == MainMenuEnd::closed) return back_to_game();
             if (*end == MainMenuEnd::process_end) return MenusEnd::process_end;
+            if (*end == MainMenuEnd::settings) {
+                open_settings();
+                return std::nullopt;
+            }
             open(MenusStart::round_menu);
             return std::nullopt;
         }
@@ -51,6 +70,8 @@ std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
     if (round_) {
         round_->finish_frame();
         round_->draw(screen_);
+    } else if (settings_) {
+        settings_->draw(screen_);
     } else {
         main_->draw(screen_);
     }

@@ -1,5 +1,5 @@
-// The two menus, `menu_glowne` (title screen) and `menu` (round wheel), switching between each other one
-// frame at a time on one screen.
+// The menus, `menu_glowne` (title screen), `menu` (round wheel) and `ustawienia` (settings, opened from the
+// title screen and back to it), switching between each other one frame at a time on one screen.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include "menus/main_menu.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/round_menu.hpp"
+#include "menus/settings_menu.hpp"
 
 namespace bublarium {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void open(MenusStart menu);
+    void open_settings();
     MenusEnd back_to_game();
 
     State& s_;
@@ -40,6 +42,7 @@ private:
     const RoundsInPlay& rounds_;
     std::optional<MainMenu> main_;
     std::optional<RoundMenu> round_;
+    std::optional<SettingsMenu> settings_;
     // Only a round menu left with Escape has work after its main menu is over (the tail of its frame), the
     // same work each time, so counting those tails keeps the order exact.
     int pending_tails_ = 0;

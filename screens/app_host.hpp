@@ -23,8 +23,8 @@ public:
     virtual MenuScreen& menus() = 0;
     // Back to the round from a menu: the round's title, no pointer.
     virtual void show_play() = 0;
-    // A frame of play has happened: its sounds.
-    virtual void play_cues(const FrameCues& cues) = 0;
+    // A frame of play has happened: its sounds; the music of play holds while the round is paused.
+    virtual void play_cues(const FrameCues& cues, bool paused) = 0;
 };
 
 // One step of the screens: the process's exit status once the game is over, and whether this step drew a

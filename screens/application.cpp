@@ -66,7 +66,7 @@ AppStep Application::go_on() {
             return {std::nullopt, false};
         case MenuCall::none: break;
     }
-    host_.play_cues(frame_->cues());
+    host_.play_cues(frame_->cues(), s_.pause);
     frame_.reset();
     history_.after_frame(s_);
     save_new_unlocks();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 #include "ground/window_title.hpp"
 
@@ -68,6 +69,13 @@ Language desktop_language(const std::function<const char*(const char*)>& variabl
         if (value && *value) return locale_language(value).value_or(Language::pl);
     }
     return Language::pl;
+}
+
+std::vector<std::string> catalogue_codes() {
+    std::vector<std::string> codes;
+    std::istringstream words(BUBLARIUM_LINGUAS);
+    for (std::string code; words >> code;) codes.push_back(code);
+    return codes;
 }
 
 Language desktop_language() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ground/texts.hpp"
 
@@ -24,5 +25,7 @@ bool language_named(const std::string& name, Language& language);
 Language desktop_language(const std::function<const char*(const char*)>& variable);
 // The same from this process's environment.
 Language desktop_language();
+// The codes of the languages the game has catalogues of, as po/LINGUAS lists them.
+std::vector<std::string> catalogue_codes();
 
 }  // namespace bublarium

@@ -63,7 +63,7 @@ AppStep ReplayViewer::step(const AppInput& input) {
     for (int n = 1; n <= frames && !run_.over(playback_); ++n) {
         drawn = n == frames;
         playback_.quiet(!drawn);
-        host_.play_cues(frame(s_, playback_, run_.take_input()));
+        host_.play_cues(frame(s_, playback_, run_.take_input()), s_.pause);
         run_.end_frame();
     }
     playback_.quiet(false);

@@ -27,7 +27,7 @@ public:
     const std::string& game_title() const override { return title_; }
     MenuScreen& menus() override { return screen; }
     void show_play() override { ++back_in_play; }
-    void play_cues(const FrameCues&) override {}
+    void play_cues(const FrameCues&, bool) override {}
 
 private:
     std::string title_ = "bublarium";

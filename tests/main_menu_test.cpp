@@ -91,6 +91,7 @@ struct EntryCase {
     int entry;
     bool kontynuacja;
     std::vector<char> opened;
+    std::vector<MenuKey> answer;  // after Enter: the keys that answer the reset question
 };
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
@@ -103,6 +104,7 @@ TEST_P(main_menu_entry, resumes_the_game_or_opens_the_round_menu) {
     s.kontynuacja = GetParam().kontynuacja;
     s.pierwszy = false;
     screen.press(std::vector<MenuKey>(GetParam().entry - entry_play, K::Down)).press({K::Enter});
+    if (!GetParam().answer.empty()) screen.press(GetParam().answer);
     run();
     EXPECT_EQ(opened(), GetParam().opened);
     EXPECT_FALSE(s.kontynuacja);
@@ -111,14 +113,15 @@ TEST_P(main_menu_entry, resumes_the_game_or_opens_the_round_menu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(main_menu, main_menu_entry,
-                         ::testing::Values(EntryCase{entry_play, true, {'M'}}, EntryCase{entry_play, false, {'M', 'R'}},
-                                           EntryCase{entry_rounds, true, {'M', 'R'}},
-                                           EntryCase{entry_reset, true, {'M', 'R'}}));
+                         ::testing::Values(EntryCase{entry_play, true, {'M'}, {}},
+                                           EntryCase{entry_play, false, {'M', 'R'}, {}},
+                                           EntryCase{entry_rounds, true, {'M', 'R'}, {}},
+                                           EntryCase{entry_reset, true, {'M', 'R'}, {K::Left, K::Enter}}));
 
-TEST_F(main_menu, entry_3_locks_rounds_2_to_24_and_the_round_menu_saves_it) {
+TEST_F(main_menu, entry_3_answered_tak_locks_rounds_2_to_24_and_the_round_menu_saves_it) {
     s.wybor_lvl.fill(true);
     s.wybor_lvl[1] = false;
-    screen.press({K::Down, K::Down, K::Enter});
+    screen.press({K::Down, K::Down, K::Enter}).press({K::Right, K::Enter});
     run();
     EXPECT_EQ(opened(), (std::vector<char>{'M', 'R'}));
     EXPECT_EQ(file.content(), written_form(all_locked));

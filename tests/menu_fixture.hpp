@@ -35,6 +35,7 @@ public:
     ~ProgressFile() {
         std::filesystem::remove(path_);
         std::filesystem::remove(backup_path());
+        for (int n = 1; n <= copies_looked_after; ++n) std::filesystem::remove(copy_path(n));
     }
     ProgressFile(const ProgressFile&) = delete;
     ProgressFile& operator=(const ProgressFile&) = delete;
@@ -44,6 +45,9 @@ public:
     std::string content() const { return text_of(path_); }
     // Where the game keeps a copy of a file that does not read cleanly, and what that copy holds.
     std::string backup_path() const { return path_ + ".bak"; }
+    // The numbered copy a reset keeps of the progress before it.
+    std::string copy_path(int n) const { return path_ + "." + std::to_string(n); }
+    static constexpr int copies_looked_after = 5;
     std::optional<std::string> backup() const {
         if (!std::filesystem::exists(backup_path())) {
             return std::nullopt;
@@ -97,8 +101,20 @@ public:
     };
 
     std::deque<std::vector<MenuEvent>> frames;
-    std::vector<char> opened;  // 'M' main menu, 'R' round menu, in order
+    struct SettingsFrame {
+        Settings settings;
+        int ustawienia_wybor;
+    };
+
+    std::vector<char> opened;  // 'M' main menu, 'R' round menu, 'S' settings, in order
     std::vector<MainFrame> main_frames;
+    // Each main menu frame drawn with the reset question over it: whether Tak was chosen.
+    std::vector<bool> question_frames;
+    std::vector<SettingsFrame> settings_frames;
+    // The settings of the run, and each change the settings menu made, in order.
+    Settings run_settings;
+    SettingsChoices choices{3, {"pl", "en", "de"}};
+    std::vector<Settings> changes;
     std::vector<Wheel> round_frames;
     std::optional<int> exit_status;
 
@@ -129,6 +145,17 @@ public:
 
     void open_main_menu() override { opened.push_back('M'); }
     void open_round_menu() override { opened.push_back('R'); }
+    void open_settings() override { opened.push_back('S'); }
+    void draw_reset_question(bool tak) override { question_frames.push_back(tak); }
+    void draw_settings(const Settings& settings, int ustawienia_wybor) override {
+        settings_frames.push_back({settings, ustawienia_wybor});
+    }
+    Settings settings() const override { return run_settings; }
+    SettingsChoices settings_choices() const override { return choices; }
+    void change_settings(const Settings& settings) override {
+        run_settings = settings;
+        changes.push_back(settings);
+    }
     void draw_main_menu(int menu_wybor, bool legenda) override {
         note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         main_frames.push_back({menu_wybor, legenda});

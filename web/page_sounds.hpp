@@ -9,7 +9,7 @@
 #include "screens/app_input.hpp"
 #include "screens/menu_key_sounds.hpp"
 #include "screens/sound_files.hpp"
-#include "screens/sound_settings.hpp"
+#include "screens/settings_file.hpp"
 
 namespace bublarium {
 

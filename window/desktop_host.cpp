@@ -4,6 +4,7 @@
 
 #include "files/file_report.hpp"
 #include "screens/application.hpp"
+#include "screens/language.hpp"
 #include "window/game_window.hpp"
 #include "window/sound_player.hpp"
 
@@ -18,7 +19,10 @@ const std::string& DesktopHost::game_title() const { return window_.host().title
 
 void DesktopHost::show_play() { window_.host().show_play(); }
 
-void DesktopHost::play_cues(const FrameCues& cues) { sounds_.play_frame(cues); }
+void DesktopHost::play_cues(const FrameCues& cues, bool paused) {
+    sounds_.hold_music(paused);
+    sounds_.play_frame(cues);
+}
 
 int DesktopHost::run(AppScreens& screens, const Application* app) {
     for (;;) {
@@ -38,6 +42,7 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
             return *step.exit_status;
         }
         notices_.add(take_file_problems());
+        if (const std::optional<TextKey> sign = window_.host().take_sign()) notices_.show_sign(shown_text(*sign));
         if (step.drawn) {
             notices_.draw(window_.okno());
             window_.host().display();

@@ -20,7 +20,7 @@ public:
     const std::string& game_title() const override;
     MenuScreen& menus() override { return menus_; }
     void show_play() override;
-    void play_cues(const FrameCues& cues) override;
+    void play_cues(const FrameCues& cues, bool paused) override;
 
     // Steps the screens until they end the game; returns the process's exit status. `app`, when the
     // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files

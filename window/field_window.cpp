@@ -6,6 +6,7 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include "ground/geometry.hpp"
+#include "menus/settings.hpp"
 #include "window/scaled_drawing.hpp"
 #include "window/window_scale.hpp"
 
@@ -35,6 +36,13 @@ void choose_window_scale(std::optional<int> forced) {
     chosen_scale = forced ? std::max(1, *forced) : scale_for_desktop({desktop.width, desktop.height});
 }
 
+void choose_full_screen(bool full) { full_screen = full; }
+
+int largest_desktop_scale() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return fitting_scale({desktop.width, desktop.height});
+}
+
 int window_scale() { return chosen_scale; }
 
 int opening_scale() {
@@ -62,16 +70,19 @@ void open_field_window(sf::RenderWindow& okno, const sf::String& title, const Wi
     place_field(okno);
 }
 
-bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event, const sf::String& title,
-                         const WindowLook& look) {
+bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event) {
     const int scale = drawing_scale(okno);
-    if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F11) {
-        full_screen = !full_screen;
-        open_field_window(okno, title, look);
-    } else if (event.type == sf::Event::Resized) {
-        place_field(okno);
-    }
+    if (event.type == sf::Event::Resized) place_field(okno);
     return drawing_scale(okno) != scale;
+}
+
+bool reshape_field_window(sf::RenderWindow& okno, bool full, int scale, const sf::String& title,
+                          const WindowLook& look) {
+    const int before = drawing_scale(okno);
+    full_screen = full;
+    choose_window_scale(scale == desktop_scale ? std::nullopt : std::optional<int>(scale));
+    open_field_window(okno, title, look);
+    return drawing_scale(okno) != before;
 }
 
 sf::Vector2i field_pixel_at(const sf::RenderWindow& okno, sf::Vector2i window_pixel) {

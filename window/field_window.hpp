@@ -13,6 +13,10 @@ namespace bublarium {
 
 // Once at start, before any window: the forced scale, or else the one the desktop allows.
 void choose_window_scale(std::optional<int> forced);
+// Once at start, before any window: whether the windows open full screen.
+void choose_full_screen(bool full);
+// The largest scale whose window fits the desktop.
+int largest_desktop_scale();
 // The scale of a window that is not full screen.
 int window_scale();
 // The scale at which the next field window opened will show the field, full screen or not: for
@@ -28,11 +32,13 @@ struct WindowLook {
 // Opens `okno` as a field window: full screen when F11 has turned that on, else 350·N square.
 void open_field_window(sf::RenderWindow& okno, const sf::String& title, const WindowLook& look);
 
-// F11 switches full screen for this window and every window opened after it, and a changed size
-// places the field again; true when the field's scale changed with it, so that pictures loaded for
-// the old scale are due again.
-bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event, const sf::String& title,
-                         const WindowLook& look);
+// A changed size places the field again; true when the field's scale changed with it, so that pictures
+// loaded for the old scale are due again.
+bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event);
+// Full screen or a window of the scale (desktop_scale: the one the desktop allows) for this window and
+// every window opened after it, as F11 and the settings switch them; true when the field's scale changed.
+bool reshape_field_window(sf::RenderWindow& okno, bool full, int scale, const sf::String& title,
+                          const WindowLook& look);
 
 // The whole pixel of the field under a pixel of the window, such as a mouse event's.
 sf::Vector2i field_pixel_at(const sf::RenderWindow& okno, sf::Vector2i window_pixel);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "history/command_line.hpp"
+#include "menus/settings.hpp"
 #include "screens/language.hpp"
 
 namespace bublarium {
@@ -12,13 +13,11 @@ const char* const about =
     "Starts the bubble shooter bublarium: the title menu, the round wheel and the 24 rounds in one window.\n"
     "F11 switches full screen, M the sound effects and N the music.";
 
-// A window of 350·N pixels beyond this would not fit any screen made today.
-constexpr int largest_forced_scale = 12;
 
 int read_scale(const std::string& text) {
     int scale = 0;
-    if (!read_whole_number(text, scale) || scale < 1 || scale > largest_forced_scale) {
-        throw UsageError("--scale needs a whole number from 1 to " + std::to_string(largest_forced_scale));
+    if (!read_whole_number(text, scale) || scale < 1 || scale > largest_scale_setting) {
+        throw UsageError("--scale needs a whole number from 1 to " + std::to_string(largest_scale_setting));
     }
     return scale;
 }
@@ -32,14 +31,15 @@ std::optional<int> read_game_options(int argc, char** argv, GameOptions& options
     add_value(rows, "--lang", "CODE",
               "the language of every text (pl, en, de, es, cs, ...); by default the desktop's, Polish where the game "
               "has no translation",
-              [](const std::string& value) {
+              [&](const std::string& value) {
+                  options.lang = value;
                   // A language without a catalogue is shown in Polish, as when the desktop names one.
                   Language language = Language::pl;
                   language_named(value, language);
                   choose_language(language);
               });
     add_value(rows, "--scale", "N",
-              "show the 350x350 field N times as large, 1 to " + std::to_string(largest_forced_scale) +
+              "show the 350x350 field N times as large, 1 to " + std::to_string(largest_scale_setting) +
                   " (by default the\nlargest whose window takes at most 80 % of the screen)",
               [&](const std::string& value) { options.scale = read_scale(value); });
     add_value(rows, "--rounds", "FILE", "play the rounds of a round pack (see bublarium-rounds)",

@@ -10,6 +10,7 @@ struct GameOptions {
     // Starts without effects and music, leaving the saved switches as they are.
     bool mute = false;
     std::optional<int> scale;
+    std::optional<std::string> lang;  // chosen at once as well, for what is said before the settings are read
     std::optional<std::string> replay;
     std::optional<std::string> rounds;
     // The data folder to run in, prepared first (window/data_folder.hpp), and the installed files it links.

@@ -28,6 +28,8 @@
 #include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
+#include "screens/run_settings.hpp"
+#include "screens/settings_file.hpp"
 #include "window/data_folder.hpp"
 #include "window/desktop_host.hpp"
 #include "window/display_check.hpp"
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
 
     // The launcher names the installed catalogues; a build's game finds them in its folder's locale/.
     if (const char* catalogues = std::getenv("BUBLARIUM_LOCALEDIR")) use_catalogue_folder(catalogues);
-    // The desktop's language, unless --lang names another.
+    // The desktop's language, unless --lang names another (or the settings do, once they are read).
     choose_language(desktop_language());
     GameOptions options;
     if (const std::optional<int> status = read_game_options(argc, argv, options)) return *status;
@@ -117,12 +119,22 @@ int main(int argc, char** argv) {
     if (!lock_data_folder()) {
         hold_saves(shown_text(TextKey::second_instance));
     }
-    choose_window_scale(scale);
-    SoundPlayer sounds(options.mute ? SoundSettings{false, false} : read_sound_settings(sound_settings_file_name),
-                       sound_settings_file_name);
+    // The command line's options hold for this run only: the settings kept stay as they are.
+    const Settings kept = read_settings(settings_file_name);
+    Settings shown = kept;
+    if (options.mute) shown.efekty = shown.muzyka = false;
+    if (scale) shown.skala = *scale;
+    if (options.lang) shown.jezyk = *options.lang;
+    Language language;
+    if (!options.lang && !shown.jezyk.empty() && language_named(shown.jezyk, language)) choose_language(language);
+    RunSettings settings(settings_file_name, kept, shown);
+    choose_window_scale(shown.skala == desktop_scale ? std::nullopt : std::optional<int>(shown.skala));
+    choose_full_screen(shown.pelny_ekran);
+    SoundPlayer sounds(shown);
     if (replay) {
         const RecordTable no_records;
         GameWindow okno(s, WindowUse::play, sounds);
+        okno.host().keep_settings(settings);
         if (plays_pack) okno.host().play_pack(pack);
         DesktopHost desktop(okno, sounds, no_records);
         desktop.show_play();
@@ -131,6 +143,7 @@ int main(int argc, char** argv) {
     }
     RoundHistory history(records_path, replay_folder_name, replay_pack, pack_fingerprint);
     GameWindow okno(s, WindowUse::play, sounds, &history);
+    okno.host().keep_settings(settings);
     if (plays_pack) okno.host().play_pack(pack);
     DesktopHost desktop(okno, sounds, history.records());
     seed_random(static_cast<unsigned int>(std::time(nullptr)));

@@ -13,6 +13,10 @@ namespace bublarium {
 namespace {
 
 constexpr int shown_frames = 6 * 60;
+constexpr int sign_frames = 90;
+constexpr float sign_left = 6;
+constexpr float sign_top = 326;
+constexpr float sign_height = 16;
 constexpr unsigned int letter_size = 9;
 constexpr float line_height = 11;
 constexpr float margin = 4;
@@ -47,7 +51,23 @@ void Notices::add(const std::vector<std::string>& lines) {
     frames_left_ = shown_frames;
 }
 
+void Notices::show_sign(const std::string& text) {
+    sign_ = text;
+    sign_frames_left_ = sign_frames;
+}
+
 void Notices::draw(sf::RenderTarget& target) {
+    if (sign_frames_left_ > 0) {
+        --sign_frames_left_;
+        sf::Text text(sf::String::fromUtf8(sign_.begin(), sign_.end()), font_, letter_size);
+        text.setFillColor(letters);
+        text.setPosition(sign_left + margin, sign_top + margin / 2);
+        sf::RectangleShape back({text.getLocalBounds().width + 2 * margin, sign_height});
+        back.setFillColor(band);
+        back.setPosition(sign_left, sign_top);
+        target.draw(back);
+        draw_text(target, text);
+    }
     if (frames_left_ == 0) return;
     if (--frames_left_ == 0) {
         lines_.clear();

@@ -1,4 +1,5 @@
-// The menus on the game window: the pictures of the menu shown, its title and pointer, its tune and key sounds.
+// The menus on the game window: the pictures of the menu shown, its title and pointer, its tune and key
+// sounds, and the run's settings that the settings menu changes.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "screens/menu_key_sounds.hpp"
 #include "window/main_menu_pictures.hpp"
 #include "window/round_menu_pictures.hpp"
+#include "window/settings_drawing.hpp"
 
 namespace bublarium {
 
@@ -23,8 +25,14 @@ public:
 
     void open_main_menu() override;
     void open_round_menu() override;
+    void open_settings() override;
     void draw_main_menu(int menu_wybor, bool legenda) override;
     void draw_round_menu(const Wheel& wheel) override;
+    void draw_reset_question(bool tak) override;
+    void draw_settings(const Settings& settings, int ustawienia_wybor) override;
+    Settings settings() const override;
+    SettingsChoices settings_choices() const override;
+    void change_settings(const Settings& settings) override;
 
     // A tick for moving, a confirm for choosing, for the keys of a frame the menus are about to take.
     void hear(const AppInput& input, bool wheel);
@@ -42,6 +50,7 @@ private:
     MenuKeySounds key_sounds;
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
+    SettingsDrawing settings_drawing;
 };
 
 }  // namespace bublarium

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
-#include <utility>
 #include <vector>
 
+#include <SFML/Audio/Listener.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -84,10 +84,10 @@ struct SoundPlayer::Device {
     }
 };
 
-SoundPlayer::SoundPlayer(SoundSettings settings, std::string settings_path)
-    : settings_(settings), settings_path_(std::move(settings_path)) {
+SoundPlayer::SoundPlayer(const Settings& settings) : efekty_(settings.efekty), muzyka_(settings.muzyka) {
     if (audio_device_present()) {
         device_ = std::make_unique<Device>();
+        sf::Listener::setGlobalVolume(static_cast<float>(settings.glosnosc));
     } else {
         std::cerr << "bublarium: no audio device, so the game runs silent\n";
     }
@@ -109,7 +109,7 @@ void SoundPlayer::play_frame(const FrameCues& cues) {
 void SoundPlayer::play(sounds::Sound effect) { start(effect, effects_volume); }
 
 void SoundPlayer::start(sounds::Sound effect, float volume) {
-    if (!device_ || !settings_.efekty) {
+    if (!device_ || !efekty_) {
         return;
     }
     const auto loaded = device_->effects.find(effect);
@@ -139,7 +139,7 @@ void SoundPlayer::follow_music_switch() {
         if (music == nullptr) {
             continue;
         }
-        const bool wanted = settings_.muzyka && tune_ == tune;
+        const bool wanted = muzyka_ && tune_ == tune && !(held_ && tune == Tune::play);
         if (wanted && music->getStatus() != sf::Music::Playing) {
             music->play();
         } else if (!wanted && music->getStatus() == sf::Music::Playing) {
@@ -148,19 +148,21 @@ void SoundPlayer::follow_music_switch() {
     }
 }
 
-void SoundPlayer::switch_key(sf::Keyboard::Key key) {
-    if (key == sf::Keyboard::M) {
-        settings_.efekty = !settings_.efekty;
-        if (device_ && !settings_.efekty) {
-            for (sf::Sound& voice : device_->voices) voice.stop();
-        }
-    } else if (key == sf::Keyboard::N) {
-        settings_.muzyka = !settings_.muzyka;
-        follow_music_switch();
-    } else {
-        return;
+void SoundPlayer::follow(const Settings& settings) {
+    if (efekty_ && !settings.efekty && device_) {
+        for (sf::Sound& voice : device_->voices) voice.stop();
     }
-    save_sound_settings(settings_path_, settings_);
+    efekty_ = settings.efekty;
+    muzyka_ = settings.muzyka;
+    if (device_) sf::Listener::setGlobalVolume(static_cast<float>(settings.glosnosc));
+    follow_music_switch();
+}
+
+void SoundPlayer::hold_music(bool held) {
+    if (held_ != held) {
+        held_ = held;
+        follow_music_switch();
+    }
 }
 
 void SoundPlayer::close() { device_.reset(); }

@@ -1,15 +1,13 @@
-// The game's effects and music through SFML's audio module, switched with M and N.
+// The game's effects and music through SFML's audio module, as the run's settings have them.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <SFML/Window/Keyboard.hpp>
-
 #include "game/frame_cues.hpp"
 #include "screens/sound_files.hpp"
-#include "screens/sound_settings.hpp"
+#include "menus/settings.hpp"
 
 namespace bublarium {
 
@@ -18,8 +16,8 @@ enum class Tune { play, menus };
 class SoundPlayer {
 public:
     // Loads the effects and opens both tunes from pliki/. Without an audio device nothing is loaded
-    // and nothing plays, which is said once on standard error. `settings_path` keeps the switches.
-    SoundPlayer(SoundSettings settings, std::string settings_path);
+    // and nothing plays, which is said once on standard error.
+    explicit SoundPlayer(const Settings& settings);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -30,8 +28,10 @@ public:
     void play(sounds::Sound effect);
     // Goes on where it was paused when it last gave way to the other tune.
     void play_tune(Tune tune);
-    // M switches the effects and N the music, and the choice is saved; other keys do nothing here.
-    void switch_key(sf::Keyboard::Key key);
+    // The effects, the music and the volume as `settings` have them from now on.
+    void follow(const Settings& settings);
+    // The music of play holds while the round is paused and goes on where it held.
+    void hold_music(bool held);
     // Before the process ends without unwinding (the menus end it with std::exit): stops every sound
     // and lets go of the device, which OpenAL would otherwise find still open at its clean-up.
     void close();
@@ -42,8 +42,9 @@ private:
     void start(sounds::Sound effect, float volume);
     void follow_music_switch();
 
-    SoundSettings settings_;
-    std::string settings_path_;
+    bool efekty_;
+    bool muzyka_;
+    bool held_ = false;
     std::optional<Tune> tune_;
     std::unique_ptr<Device> device_;  // null without an audio device
 };

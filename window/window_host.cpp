@@ -24,10 +24,14 @@ AppInput WindowHost::take_input() {
     rescaled_ = false;
     sf::Event zdarzenie;
     while (okno_.pollEvent(zdarzenie)) {
-        if (zdarzenie.type == sf::Event::KeyPressed) {
-            sounds_.switch_key(zdarzenie.key.code);
+        if (zdarzenie.type == sf::Event::KeyPressed && settings_ != nullptr) {
+            Settings now = settings_->shown();
+            if (zdarzenie.key.code == sf::Keyboard::M) now.efekty = !now.efekty;
+            if (zdarzenie.key.code == sf::Keyboard::N) now.muzyka = !now.muzyka;
+            if (zdarzenie.key.code == sf::Keyboard::F11) now.pelny_ekran = !now.pelny_ekran;
+            change_settings(now);
         }
-        if (follow_window_event(okno_, zdarzenie, shown_, look_)) {
+        if (follow_window_event(okno_, zdarzenie)) {
             screen_.follow_scale();
             rescaled_ = true;
         }
@@ -35,6 +39,21 @@ AppInput WindowHost::take_input() {
     }
     return input;
 }
+
+void WindowHost::change_settings(const Settings& now) {
+    const Settings before = settings_->shown();
+    if (now == before) return;
+    settings_->change(now);
+    sounds_.follow(now);
+    if (const std::optional<TextKey> sign = switch_sign(before, now)) sign_ = sign;
+    if ((now.pelny_ekran != before.pelny_ekran || now.skala != before.skala) &&
+        reshape_field_window(okno_, now.pelny_ekran, now.skala, shown_, look_)) {
+        screen_.follow_scale();
+        rescaled_ = true;
+    }
+}
+
+std::optional<TextKey> WindowHost::take_sign() { return std::exchange(sign_, std::nullopt); }
 
 void WindowHost::close_window() { okno_.close(); }
 

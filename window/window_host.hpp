@@ -1,12 +1,15 @@
 // The game window as the host of every screen: its events, mouse, title and pointer, and the round's drawing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "game/host.hpp"
+#include "ground/texts.hpp"
 #include "menus/progress_file.hpp"
+#include "screens/run_settings.hpp"
 #include "screens/app_input.hpp"
 #include "window/field_window.hpp"
 
@@ -24,9 +27,16 @@ public:
                const WindowLook& look, const RoundHistory* history = nullptr);
 
     // The input of the coming frame: the field pixel under the mouse as it is now and every event the
-    // window has queued. The sound switches M and N and the full-screen switch F11 act here as well;
-    // the screens still get them as keys of no meaning.
+    // window has queued. The sound switches M and N and the full-screen switch F11 act here as well, on
+    // the settings when the window keeps them; the screens still get them as keys of no meaning.
     AppInput take_input();
+    // The run's settings, which M, N and F11 change from now on.
+    void keep_settings(RunSettings& settings) { settings_ = &settings; }
+    const Settings& settings() const { return settings_->shown(); }
+    // A change of the settings, kept and in effect at once: the sounds, full screen and the scale.
+    void change_settings(const Settings& now);
+    // The sign a switch of the sound asked for since the last call, or nothing.
+    std::optional<TextKey> take_sign();
     // Whether the last input changed the scale at which the window shows the field (F11, a new size).
     bool rescaled() const { return rescaled_; }
     // Shows the frame drawn.
@@ -62,6 +72,8 @@ private:
     const RoundHistory* history_;
     const RoundPack* pack_ = nullptr;
     std::string title_end_;  // after every title of play shown: the pack's name, or nothing
+    RunSettings* settings_ = nullptr;
+    std::optional<TextKey> sign_;
     bool rescaled_ = false;
     bool in_menu_ = false;
 };

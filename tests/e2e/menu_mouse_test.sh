@@ -31,8 +31,19 @@ grep -q -- "--lang needs a value" "$work/game.err" || fail "--lang said: $(cat "
 
 start_xvfb "$work"
 
-# The main menu draws the picture of the highlighted entry below its title, from this height down.
-entries_area="350x295+0+55"
+# The main menu draws the picture of the highlighted entry below its title, from this height down to the
+# settings label in its bottom-right corner.
+entries_area="350x273+0+55"
+# The same part of an entry's picture, which is drawn three times as large.
+entries_picture_area="1050x819+0+0"
+
+# A copy of the part of an entry's PICTURE that the menu shows above the settings label; prints its name.
+entries_picture() {
+    local part
+    part="$work/$(echo "$1" | tr / _).png"
+    convert "$1" -crop "$entries_picture_area" +repage "$part"
+    echo "$part"
+}
 # Round 3, the highest unlocked, opens at the top of the wheel; round 4 (locked) stands next on its
 # right and round 1 two steps to its left. Points in the window, which is the field at this size.
 top_circle=(175 83)
@@ -68,7 +79,7 @@ expect_pointer "$menu" shown "the main menu"
 xdotool mousemove --window "$menu" 175 131
 sleep 0.5
 screenshot "$menu" "$shots/1_pointing_at_entry_2.png"
-changed=$(pixels_differing_from_picture "$shots/1_pointing_at_entry_2.png[$entries_area]" "pliki/tlomenu2.bmp")
+changed=$(pixels_differing_from_picture "$shots/1_pointing_at_entry_2.png[$entries_area]" "$(entries_picture pliki/tlomenu2.bmp)")
 [ "$changed" = 0 ] || fail "pointing at entry 2 does not show its picture ($changed pixels differ)"
 xdotool click 1
 wheel=$(find_window "$round_menu_title" 15)
@@ -140,7 +151,7 @@ start_game --scale 1 --lang en
 menu=$(find_window "Main Menu           Author: Zentrovik" 30)
 [ -n "$menu" ] || { show_game_output; fail "--lang en gave no main menu titled in English"; }
 sleep 0.5
-expect_picture 5_english_main_menu "[$entries_area]" pliki/en/tlomenu1.bmp
+expect_picture 5_english_main_menu "[$entries_area]" "$(entries_picture pliki/en/tlomenu1.bmp)"
 play_round_3 English "Rounds                       Author: Zentrovik" Round 6 7
 # The language is the window's alone: the round recorded replays in the simulator to the same state.
 replays=(replays/*_runda03_*.txt)
@@ -159,7 +170,7 @@ utf8_name=$(xprop -id "$menu" _NET_WM_NAME)
 [ "$utf8_name" = '_NET_WM_NAME(UTF8_STRING) = "Hauptmenü           Autor: Zentrovik"' ] ||
     fail "the German main menu is titled $utf8_name"
 sleep 0.5
-expect_picture 8_german_main_menu "[$entries_area]" pliki/de/tlomenu1.bmp
+expect_picture 8_german_main_menu "[$entries_area]" "$(entries_picture pliki/de/tlomenu1.bmp)"
 press "$menu" Down
 press "$menu" Down
 press "$menu" Down

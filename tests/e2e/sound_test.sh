@@ -36,7 +36,7 @@ recording_conf() {
 }
 
 start_game() {
-    ALSOFT_CONF="$work/alsoft.conf" "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
+    ALSOFT_CONF="$work/alsoft.conf" "$game" "$@" </dev/null >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
 }
 
@@ -66,9 +66,10 @@ expect_span() {
     fi
 }
 
+# Fails unless the sound's switches in ustawienia.txt are EXPECTED; its other settings are not looked at.
 expect_settings() {
     local expected=$1 what=$2
-    [ "$(cat ustawienia.txt)" = "$(printf '%b' "$expected")" ] ||
+    [ "$(grep -E '^(efekty|muzyka) ' ustawienia.txt)" = "$(printf '%b' "$expected")" ] ||
         fail "$what: ustawienia.txt holds '$(cat ustawienia.txt)'"
 }
 
@@ -134,7 +135,26 @@ expect_span "$recording" "$menu_open" "$(mark "$recording")" loud "the main menu
 expect_exit_0 "closing the window on the main menu in run 2"
 expect_settings 'efekty 1\nmuzyka 1' "after run 2"
 
-echo "== run 3: no audio device: silent, said once, and the game plays on"
+echo "== run 3: --mute is silent for its run only, and N there turns the music on without keeping the mute"
+recording="$recordings/3_mute.wav"
+recording_conf "$recording"
+start_game --mute
+menu=$(open_main_menu)
+sleep 0.5
+menu_open=$(mark "$recording")
+sleep 1.5
+expect_span "$recording" "$menu_open" "$(mark "$recording")" quiet "the main menu under --mute"
+expect_settings 'efekty 1\nmuzyka 1' "the start with --mute"
+press "$menu" n
+sleep 1
+music_on=$(mark "$recording")
+sleep 1.5
+expect_span "$recording" "$music_on" "$(mark "$recording")" loud "the music after N under --mute"
+"$close_window" "$menu"
+expect_exit_0 "closing the window in the --mute run"
+expect_settings 'efekty 1\nmuzyka 1' "after the --mute run"
+
+echo "== run 4: no audio device: silent, said once, and the game plays on"
 printf 'drivers=none\n' >"$work/alsoft.conf"
 start_game
 menus_into_round_1 "$work"

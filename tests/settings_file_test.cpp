@@ -1,4 +1,4 @@
-// The sound switches kept in ustawienia.txt: read back, defaults for a missing or bad file, saved whole.
+// The settings kept in ustawienia.txt: read back, older files, defaults for a missing or bad file, saved whole.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -9,8 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "screens/sound_settings.hpp"
+#include "screens/settings_file.hpp"
 #include "tests/temp_folder.hpp"
 
 namespace bublarium::testing {
@@ -53,33 +54,35 @@ int lines(const std::string& text) {
     return count;
 }
 
-TEST(SoundSettings, AMissingFileMeansEverythingOnWithoutAWord) {
+TEST(SettingsFile, AMissingFileMeansEverythingOnWithoutAWord) {
     const TempFolder folder;
     Said errors;
-    const SoundSettings settings = read_sound_settings(settings_path(folder));
+    const Settings settings = read_settings(settings_path(folder));
     EXPECT_TRUE(settings.efekty);
     EXPECT_TRUE(settings.muzyka);
     EXPECT_EQ(errors.str(), "");
 }
 
-TEST(SoundSettings, SavedSwitchesReadBack) {
+TEST(SettingsFile, SavedSwitchesReadBack) {
     const TempFolder folder;
     const std::string path = settings_path(folder);
-    for (const SoundSettings saved :
-         {SoundSettings{false, true}, SoundSettings{true, false}, SoundSettings{false, false}}) {
+    for (const auto& [efekty, muzyka] : {std::pair{false, true}, std::pair{true, false}, std::pair{false, false}}) {
+        Settings saved;
+        saved.efekty = efekty;
+        saved.muzyka = muzyka;
         Said errors;
-        ASSERT_TRUE(save_sound_settings(path, saved));
-        const SoundSettings read = read_sound_settings(path);
+        ASSERT_TRUE(save_settings(path, saved));
+        const Settings read = read_settings(path);
         EXPECT_EQ(read.efekty, saved.efekty);
         EXPECT_EQ(read.muzyka, saved.muzyka);
         EXPECT_EQ(errors.str(), "");
     }
-    EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 0\n");
+    EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 0\nglosnosc 100\npelny_ekran 0\nskala 0\ncelowanie_klawiatura 0\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
         << "no temporary file is left beside it";
 }
 
-TEST(SoundSettings, FilesAsAPersonMightWriteThem) {
+TEST(SettingsFile, FilesAsAPersonMightWriteThem) {
     const struct {
         const char* text;
         bool efekty;
@@ -95,20 +98,52 @@ TEST(SoundSettings, FilesAsAPersonMightWriteThem) {
         const TempFolder folder;
         write_file(settings_path(folder), c.text);
         Said errors;
-        const SoundSettings settings = read_sound_settings(settings_path(folder));
+        const Settings settings = read_settings(settings_path(folder));
         EXPECT_EQ(settings.efekty, c.efekty);
         EXPECT_EQ(settings.muzyka, c.muzyka);
         EXPECT_EQ(errors.str(), "");
     }
 }
 
-TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
+// Every setting, one at a time changed from its default, is written and read back as it was.
+TEST(SettingsFile, EachSettingReadsBackAndTheFileSaysIt) {
+    const struct {
+        const char* line;
+        Settings settings;
+    } cases[] = {
+        {"efekty 0", [] { Settings s; s.efekty = false; return s; }()},
+        {"muzyka 0", [] { Settings s; s.muzyka = false; return s; }()},
+        {"glosnosc 0", [] { Settings s; s.glosnosc = 0; return s; }()},
+        {"glosnosc 70", [] { Settings s; s.glosnosc = 70; return s; }()},
+        {"pelny_ekran 1", [] { Settings s; s.pelny_ekran = true; return s; }()},
+        {"skala 12", [] { Settings s; s.skala = 12; return s; }()},
+        {"jezyk pt_BR", [] { Settings s; s.jezyk = "pt_BR"; return s; }()},
+        {"celowanie_klawiatura 1", [] { Settings s; s.celowanie_klawiatura = true; return s; }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const TempFolder folder;
+        const std::string path = settings_path(folder);
+        Said errors;
+        ASSERT_TRUE(save_settings(path, c.settings));
+        EXPECT_NE(file_text(path).find(std::string(c.line) + "\n"), std::string::npos) << file_text(path);
+        EXPECT_TRUE(read_settings(path) == c.settings);
+        write_file(path, std::string(c.line) + "\n");
+        EXPECT_TRUE(read_settings(path) == c.settings) << "a file of that one line";
+        EXPECT_EQ(errors.str(), "");
+    }
+}
+
+TEST(SettingsFile, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
     const struct {
         const char* text;
         const char* place;
     } cases[] = {
         {"efekty 0\nmuzyka tak\n", "line 2"}, {"efekty 0 1\n", "line 1"},
-        {"glosnosc 5\n", "line 1"},           {"efekty\n", "line 1"},
+        {"glosnosc 101\n", "line 1"},         {"efekty\n", "line 1"},
+        {"skala 13\n", "line 1"},             {"jezyk ../../x\n", "line 1"},
+        {"glosnosc -10\n", "line 1"},         {"pelny_ekran 2\n", "line 1"},
+        {"efekty 1\nglosnosc 1000000000000\n", "line 2"},
         {"muzyka 0\n\xff\xfe\n", "line 2"},
     };
     for (const auto& c : cases) {
@@ -116,7 +151,7 @@ TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
         const TempFolder folder;
         write_file(settings_path(folder), c.text);
         Said errors;
-        const SoundSettings settings = read_sound_settings(settings_path(folder));
+        const Settings settings = read_settings(settings_path(folder));
         EXPECT_TRUE(settings.efekty);
         EXPECT_TRUE(settings.muzyka) << "the defaults, not what the good lines said";
         EXPECT_EQ(lines(errors.str()), 1) << errors.str();
@@ -125,14 +160,14 @@ TEST(SoundSettings, ACorruptFileMeansTheDefaultsAndOneLineNamingThePlace) {
     }
 }
 
-TEST(SoundSettings, NoRegularFileMeansTheDefaultsAndOneLineWithoutWaiting) {
+TEST(SettingsFile, NoRegularFileMeansTheDefaultsAndOneLineWithoutWaiting) {
     const TempFolder folder;
     const std::string fifo = (folder.path() / "fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, folder.path().string()}) {
         SCOPED_TRACE(path);
         Said errors;
-        const SoundSettings settings = read_sound_settings(path);
+        const Settings settings = read_settings(path);
         EXPECT_TRUE(settings.efekty);
         EXPECT_TRUE(settings.muzyka);
         EXPECT_EQ(lines(errors.str()), 1) << errors.str();
@@ -140,20 +175,22 @@ TEST(SoundSettings, NoRegularFileMeansTheDefaultsAndOneLineWithoutWaiting) {
     }
 }
 
-TEST(SoundSettings, AFailedSaveLeavesTheOldFileWholeAndSaysSoOnce) {
+TEST(SettingsFile, AFailedSaveLeavesTheOldFileWholeAndSaysSoOnce) {
     const TempFolder folder;
     const std::string path = settings_path(folder);
     write_file(path, "efekty 0\nmuzyka 1\n");
     // The temporary file cannot be written where a folder of its name stands.
     std::filesystem::create_directory(path + ".tmp");
     Said errors;
-    EXPECT_FALSE(save_sound_settings(path, SoundSettings{true, false}));
+    Settings muted;
+    muted.muzyka = false;
+    EXPECT_FALSE(save_settings(path, muted));
     EXPECT_EQ(lines(errors.str()), 1) << errors.str();
     EXPECT_NE(errors.str().find(path), std::string::npos);
     EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 1\n");
 
     Said no_folder;
-    EXPECT_FALSE(save_sound_settings((folder.path() / "missing" / "ustawienia.txt").string(), {}));
+    EXPECT_FALSE(save_settings((folder.path() / "missing" / "ustawienia.txt").string(), {}));
     EXPECT_EQ(lines(no_folder.str()), 1) << no_folder.str();
 }
 
