@@ -31,18 +31,6 @@ void RunSettings::change(const Settings& now) {
     if (kept_ != kept_before) save_settings(path_, kept_);
 }
 
-void RunSettings::switch_effects() {
-    Settings now = shown_;
-    now.efekty = !now.efekty;
-    change(now);
-}
-
-void RunSettings::switch_music() {
-    Settings now = shown_;
-    now.muzyka = !now.muzyka;
-    change(now);
-}
-
 std::optional<TextKey> switch_sign(const Settings& before, const Settings& after) {
     if (before.efekty != after.efekty) return after.efekty ? TextKey::sign_effects_on : TextKey::sign_effects_off;
     if (before.muzyka != after.muzyka) return after.muzyka ? TextKey::sign_music_on : TextKey::sign_music_off;

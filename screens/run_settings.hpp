@@ -19,8 +19,6 @@ public:
     const Settings& shown() const { return shown_; }
     // The player's change, in effect at once; the settings it changed are saved, and only those.
     void change(const Settings& now);
-    void switch_effects();
-    void switch_music();
 
 private:
     std::string path_;
@@ -28,7 +26,8 @@ private:
     Settings shown_;
 };
 
-// The sign a change of the sound's switches shows for a moment ("Dźwięk wyłączony"), or nothing.
+// The sign a change of the sound's switches shows for this many frames ("Dźwięk wyłączony"), or nothing.
+constexpr int sign_frames = 90;
 std::optional<TextKey> switch_sign(const Settings& before, const Settings& after);
 
 }  // namespace bublarium

@@ -143,14 +143,19 @@ TEST(run_settings, the_command_lines_settings_are_never_kept) {
     ASSERT_TRUE(save_settings(path, kept));
     RunSettings run(path, kept, shown);
 
-    run.switch_music();
+    Settings music = run.shown();
+    music.muzyka = true;  // N
+    run.change(music);
     EXPECT_TRUE(run.shown().muzyka);
     EXPECT_FALSE(run.shown().efekty);
     Settings expected = kept;
     EXPECT_TRUE(read_settings(path) == expected) << "music on as it was kept; the effects and the scale as kept";
 
-    run.switch_effects();
-    run.switch_effects();
+    Settings effects = run.shown();
+    effects.efekty = true;  // M twice
+    run.change(effects);
+    effects.efekty = false;
+    run.change(effects);
     expected.efekty = false;
     EXPECT_TRUE(read_settings(path) == expected) << "the player's own choice is kept";
 

@@ -244,9 +244,15 @@ window.addEventListener('resize', fit);
 let audio = null;
 const sounds = new Map();
 let music = { file: '', source: null };
+// Every sound goes through it: the settings' volume.
+let master = null;
 
 function startAudio() {
-  if (!audio) audio = new AudioContext();
+  if (!audio) {
+    audio = new AudioContext();
+    master = audio.createGain();
+    master.connect(audio.destination);
+  }
   if (audio.state === 'suspended') audio.resume();
 }
 
@@ -268,12 +274,19 @@ function playEffects(files) {
     if (!buffer) continue;
     const gain = audio.createGain();
     gain.gain.value = volume;
-    gain.connect(audio.destination);
+    gain.connect(master);
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(gain);
     source.start();
   }
+}
+
+// The settings' volume, in percent, and the music held (a paused round) where it was.
+function followSound(volume, held) {
+  if (!audio) return;
+  master.gain.value = volume / 100;
+  if (music.source) music.source.playbackRate.value = held ? 0 : 1;
 }
 
 function playTune(file) {
@@ -285,7 +298,7 @@ function playTune(file) {
   if (!buffer) return;
   const gain = audio.createGain();
   gain.gain.value = musicVolume;
-  gain.connect(audio.destination);
+  gain.connect(master);
   music.source = audio.createBufferSource();
   music.source.buffer = buffer;
   music.source.loop = true;
@@ -408,6 +421,7 @@ function tick(now) {
     bublarium.status = step.status;
     playEffects(step.effects);
     playTune(step.tune);
+    followSound(step.volume, step.held);
     say(step.problems);
     // The quit entry or the end of a replay: back to the title menu, as starting the game again would.
     if (step.status >= 0) Module._page_restart();

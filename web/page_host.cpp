@@ -5,6 +5,7 @@
 #include "board/round_catalogue.hpp"
 #include "ground/state.hpp"
 #include "history/round_history.hpp"
+#include "menus/settings.hpp"
 #include "screens/language.hpp"
 #include "web/page_scene.hpp"
 
@@ -57,6 +58,16 @@ void PageHost::open_main_menu() { show_menu(shown_text(TextKey::main_menu_title)
 void PageHost::open_round_menu() { show_menu(shown_text(TextKey::round_menu_title)); }
 
 void PageHost::draw_main_menu(int menu_wybor, bool legenda) { sketch_main_menu(sketch_, menu_wybor, legenda); }
+
+void PageHost::open_settings() { show_menu(shown_text(TextKey::settings_label)); }
+
+void PageHost::draw_reset_question(bool tak) { sketch_reset_question(sketch_, tak); }
+
+void PageHost::draw_settings(const Settings& settings, int ustawienia_wybor) {
+    sketch_settings(sketch_, settings, ustawienia_wybor);
+}
+
+SettingsChoices PageHost::settings_choices() const { return {largest_scale_setting, catalogue_codes()}; }
 
 void PageHost::draw_round_menu(const Wheel& wheel) { sketch_round_menu(sketch_, wheel, records_); }
 

@@ -31,7 +31,7 @@ public:
     const std::string& game_title() const override { return title_; }
     MenuScreen& menus() override { return *this; }
     void show_play() override;
-    void play_cues(const FrameCues& cues) override { sounds_.play_frame(cues); }
+    void play_cues(const FrameCues& cues, bool paused) override { sounds_.play_frame(cues, paused); }
 
     // Host
     void close_window() override { open_ = false; }
@@ -47,8 +47,15 @@ public:
     // MenuScreen
     void open_main_menu() override;
     void open_round_menu() override;
+    void open_settings() override;
     void draw_main_menu(int menu_wybor, bool legenda) override;
     void draw_round_menu(const Wheel& wheel) override;
+    void draw_reset_question(bool tak) override;
+    void draw_settings(const Settings& settings, int ustawienia_wybor) override;
+    // The page keeps full screen and the scale for the desktop: the browser sizes its canvas itself.
+    Settings settings() const override { return sounds_.settings(); }
+    SettingsChoices settings_choices() const override;
+    void change_settings(const Settings& settings) override { sounds_.change_settings(settings); }
 
 private:
     void show_menu(const std::string& title);

@@ -30,13 +30,16 @@
 #include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
+#include "screens/settings_file.hpp"
 #include "web/page_host.hpp"
+#include "web/page_scene.hpp"
 
 namespace bublarium {
 namespace {
 
 // The status a step returns while the game goes on.
 constexpr int going_on = -1;
+
 
 // A JSON string of UTF-8 text.
 std::string quoted(const std::string& text) {
@@ -63,7 +66,10 @@ std::string quoted_list(const std::vector<std::string>& texts) {
 // The game of the page: the screens shown (the menus and rounds, or a replay), their host and input.
 struct Page {
     State s;
-    PageSounds sounds{read_sound_settings(sound_settings_file_name)};
+    PageSounds sounds{settings_file_name};
+    // The sign of the latest switch of the sound and the frames it has left.
+    std::string sign;
+    int sign_frames_left = 0;
     RoundsInPlay rounds;
     std::optional<RoundPack> pack;
     std::unique_ptr<RoundHistory> history;
@@ -145,9 +151,20 @@ struct Page {
             said.push_back(verdict.str());
             verdict.str("");
         }
+        if (const std::optional<TextKey> key = sounds.take_sign()) {
+            sign = shown_text(*key);
+            sign_frames_left = sign_frames;
+        }
+        if (sign_frames_left > 0) {
+            --sign_frames_left;
+            // A frame not drawn anew keeps the sign the last one had.
+            if (step.drawn) sketch_sign(host->sketch(), sign);
+        }
         answer = "{\"title\":" + quoted(host->shown_title()) + ",\"drawn\":" + (step.drawn ? "true" : "false") +
                  ",\"status\":" + std::to_string(status) + ",\"effects\":" + quoted_list(sounds.take_effects()) +
-                 ",\"tune\":" + quoted(sounds.tune_file()) + ",\"problems\":" + quoted_list(said) +
+                 ",\"tune\":" + quoted(sounds.tune_file()) +
+                 ",\"volume\":" + std::to_string(sounds.settings().glosnosc) +
+                 ",\"held\":" + (sounds.music_held() ? "true" : "false") + ",\"problems\":" + quoted_list(said) +
                  ",\"sketch\":" + (step.drawn ? host->sketch().json() : std::string("null")) + "}";
         return answer;
     }

@@ -9,7 +9,10 @@
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "menus/menu_pointer.hpp"
+#include "menus/reset_question.hpp"
+#include "menus/settings_menu.hpp"
 #include "screens/language.hpp"
+#include "screens/settings_texts.hpp"
 #include "web/page_look.hpp"
 
 namespace bublarium {
@@ -28,6 +31,35 @@ constexpr float landing_marker_origin = 12;
 const float hexagon_width_share = std::sqrt(3.0f) / 2;
 
 void place(Sketch& sketch, const std::string& words, const PlacedText& at) { sketch.text(words, at.x, at.y, at.look); }
+
+// The settings screen, the reset question and the sound's sign, as the window letters them.
+const Rgba settings_background{20, 24, 48};
+const Rgba chosen_row{70, 90, 160};
+const Rgba settings_letters{255, 255, 255};
+const Rgba quiet_letters{190, 190, 210};
+const Rgba dark_panel{0, 0, 0, 220};
+const Rgba sign_letters{255, 230, 120};
+constexpr int settings_title_size = 22;
+constexpr int settings_row_size = 13;
+constexpr int settings_note_size = 9;
+constexpr float settings_title_y = 22;
+constexpr float settings_note_y = 292;
+constexpr float question_line_y = question_top + 18;
+constexpr float question_note_y = question_top + 40;
+constexpr float sign_left = 6;
+constexpr float sign_top = 326;
+constexpr float sign_width = 130;
+constexpr float sign_height = 16;
+// A text's size is the height of its letters; its point is where their middle stands, as the window centres them.
+constexpr float letters_middle_share = 0.6f;
+
+void centred_text(Sketch& sketch, const std::string& words, float x, float y, int size, Rgba colour) {
+    sketch.text(words, x, y - size * letters_middle_share, {size, colour, false, 0, TextAnchor::centre});
+}
+
+void box(Sketch& sketch, float centre_x, float centre_y, float half_width, float half_height, Rgba fill) {
+    sketch.rectangle(centre_x - half_width, centre_y - half_height, 2 * half_width, 2 * half_height, fill);
+}
 
 void sketch_aim_guide(Sketch& sketch, const State& s) {
     if (s.bonus == 0) {
@@ -101,7 +133,57 @@ void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda) {
         sketch.picture(DataFile::info, 0, 0);
     } else {
         sketch.picture(numbered(DataFile::tlomenu1, menu_wybor), 0, menu_entries_y);
+        const float half_width = (settings_label_right - settings_label_left) / 2.0f;
+        const float half_height = (settings_label_bottom - settings_label_top) / 2.0f;
+        box(sketch, settings_label_left + half_width, settings_label_top + half_height, half_width, half_height,
+            dark_panel);
+        centred_text(sketch, shown_text(TextKey::settings_label), settings_label_left + half_width,
+                     settings_label_top + half_height, settings_row_size, settings_letters);
     }
+}
+
+void sketch_reset_question(Sketch& sketch, bool tak) {
+    sketch.rectangle(question_left, question_top, question_width, question_height, dark_panel);
+    const float centre_x = question_left + question_width / 2.0f;
+    centred_text(sketch, shown_text(TextKey::reset_question), centre_x, question_line_y, settings_row_size,
+                 settings_letters);
+    centred_text(sketch, shown_text(TextKey::reset_copy_note), centre_x, question_note_y, settings_note_size,
+                 quiet_letters);
+    for (const bool answer : {true, false}) {
+        const float x = answer ? answer_yes_centre_x : answer_no_centre_x;
+        box(sketch, x, answer_centre_y, answer_half_width, answer_half_height,
+            answer == tak ? chosen_row : settings_background);
+        centred_text(sketch, shown_text(answer ? TextKey::answer_yes : TextKey::answer_no), x, answer_centre_y,
+                     settings_row_size, settings_letters);
+    }
+}
+
+void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wybor) {
+    sketch.clear();
+    sketch.rectangle(0, 0, window_size, window_size, settings_background);
+    centred_text(sketch, shown_text(TextKey::settings_label), window_size / 2.0f, settings_title_y,
+                 settings_title_size, settings_letters);
+    for (int row = 0; row < settings_row_count; ++row) {
+        const float y = static_cast<float>(settings_first_row_y + row * settings_row_spacing);
+        if (row == ustawienia_wybor) {
+            box(sketch, (settings_row_left + settings_row_right) / 2.0f, y,
+                (settings_row_right - settings_row_left) / 2.0f, settings_row_half_height, chosen_row);
+        }
+        const SettingsRow shown = static_cast<SettingsRow>(row);
+        sketch.text(shown_text(row_name(shown)), settings_name_x, y - settings_row_size * letters_middle_share,
+                    {settings_row_size, settings_letters});
+        centred_text(sketch, "<  " + value_text(settings, shown) + "  >", settings_value_centre_x, y, settings_row_size,
+                     settings_letters);
+    }
+    centred_text(sketch, shown_text(TextKey::language_next_start), window_size / 2.0f, settings_note_y,
+                 settings_note_size, quiet_letters);
+    centred_text(sketch, shown_text(TextKey::legend_back), window_size / 2.0f, settings_back_y, settings_row_size,
+                 quiet_letters);
+}
+
+void sketch_sign(Sketch& sketch, const std::string& text) {
+    sketch.rectangle(sign_left, sign_top, sign_width, sign_height, dark_panel);
+    sketch.text(text, sign_left + sign_height / 4, sign_top + sign_height / 4, {settings_note_size, sign_letters});
 }
 
 void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& records) {

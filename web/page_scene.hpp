@@ -3,6 +3,7 @@
 
 #include "ground/ball_shape.hpp"
 #include "history/records.hpp"
+#include "menus/settings.hpp"
 #include "menus/wheel.hpp"
 #include "web/sketch.hpp"
 
@@ -17,7 +18,12 @@ void sketch_ball(Sketch& sketch, const BallShape& shape);
 // The pause, the round's end and its record, over the balls.
 void sketch_messages(Sketch& sketch, const State& s, bool new_record);
 
+// The title menu with its settings label; the reset question over it; the settings screen.
 void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda);
+void sketch_reset_question(Sketch& sketch, bool tak);
+void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wybor);
+// A switch of the sound's sign, over the frame in its bottom-left corner.
+void sketch_sign(Sketch& sketch, const std::string& text);
 void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& records);
 
 }  // namespace bublarium

@@ -3,28 +3,53 @@
 #include <utility>
 
 #include "screens/cue_sounds.hpp"
+#include "screens/settings_file.hpp"
 
 namespace bublarium {
 
-PageSounds::PageSounds(SoundSettings settings) : settings_(settings) {}
+namespace {
 
-void PageSounds::play_frame(const FrameCues& cues) {
+RunSettings read_run_settings(const std::string& path) {
+    const Settings kept = read_settings(path);
+    return {path, kept, kept};
+}
+
+}  // namespace
+
+PageSounds::PageSounds(const std::string& settings_path) : settings_(read_run_settings(settings_path)) {}
+
+void PageSounds::play_frame(const FrameCues& cues, bool paused) {
     tune_ = PageTune::play;
+    held_ = paused;
     for (const sounds::Sound effect : cue_sounds(cues)) play(effect);
 }
 
 void PageSounds::play(sounds::Sound effect) {
-    if (settings_.efekty) effects_.emplace_back(sounds::sound_file(effect).name);
+    if (settings().efekty) effects_.emplace_back(sounds::sound_file(effect).name);
 }
 
 void PageSounds::switch_effects() {
-    settings_.efekty = !settings_.efekty;
-    save_sound_settings(sound_settings_file_name, settings_);
+    Settings now = settings();
+    now.efekty = !now.efekty;
+    change_settings(now);
 }
 
 void PageSounds::switch_music() {
-    settings_.muzyka = !settings_.muzyka;
-    save_sound_settings(sound_settings_file_name, settings_);
+    Settings now = settings();
+    now.muzyka = !now.muzyka;
+    change_settings(now);
+}
+
+void PageSounds::change_settings(const Settings& now) {
+    if (const std::optional<TextKey> sign = switch_sign(settings(), now)) sign_ = sign;
+    settings_.change(now);
+}
+
+std::optional<TextKey> PageSounds::take_sign() { return std::exchange(sign_, std::nullopt); }
+
+void PageSounds::play_tune(PageTune tune) {
+    tune_ = tune;
+    if (tune != PageTune::play) held_ = false;
 }
 
 void PageSounds::hear_menu_keys(const AppInput& input, bool wheel) {
@@ -38,7 +63,7 @@ void PageSounds::menus_stepped(bool menus_open) {
 std::vector<std::string> PageSounds::take_effects() { return std::exchange(effects_, {}); }
 
 std::string PageSounds::tune_file() const {
-    if (!settings_.muzyka || tune_ == PageTune::none) return "";
+    if (!settings().muzyka || tune_ == PageTune::none) return "";
     return sounds::sound_file(tune_ == PageTune::play ? sounds::Sound::play_music : sounds::Sound::menu_music).name;
 }
 

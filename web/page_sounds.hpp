@@ -1,7 +1,8 @@
-// What the page should hear: each step's effects and the tune that plays, with the M and N switches
+// What the page should hear: each step's effects, the tune that plays and the volume, with the settings
 // kept in ustawienia.txt as on the desktop. The page's script plays them through Web Audio.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "screens/app_input.hpp"
 #include "screens/menu_key_sounds.hpp"
 #include "screens/sound_files.hpp"
-#include "screens/settings_file.hpp"
+#include "screens/run_settings.hpp"
 
 namespace bublarium {
 
@@ -17,14 +18,20 @@ enum class PageTune { none, play, menus };
 
 class PageSounds {
 public:
-    explicit PageSounds(SoundSettings settings);
+    // The settings kept in `settings_path`.
+    explicit PageSounds(const std::string& settings_path);
 
-    void play_frame(const FrameCues& cues);
+    // A frame of play: its effects; its tune holds while the round is paused.
+    void play_frame(const FrameCues& cues, bool paused);
     void play(sounds::Sound effect);
-    void play_tune(PageTune tune) { tune_ = tune; }
-    // M switches the effects, N the music; the choice is saved.
+    void play_tune(PageTune tune);
+    // M switches the effects, N the music; the choice is saved, as a change of the settings is.
     void switch_effects();
     void switch_music();
+    const Settings& settings() const { return settings_.shown(); }
+    void change_settings(const Settings& now);
+    // The sign a switch of the sound asked for since the last call, or nothing.
+    std::optional<TextKey> take_sign();
     // The menus' sounds for a frame's keys (see MenuKeySounds).
     void hear_menu_keys(const AppInput& input, bool wheel);
     void menus_stepped(bool menus_open);
@@ -33,10 +40,13 @@ public:
     std::vector<std::string> take_effects();
     // The file of the tune to play now, or nothing when the music is off.
     std::string tune_file() const;
+    bool music_held() const { return held_; }
 
 private:
-    SoundSettings settings_;
+    RunSettings settings_;
+    std::optional<TextKey> sign_;
     PageTune tune_ = PageTune::none;
+    bool held_ = false;
     std::vector<std::string> effects_;
     MenuKeySounds key_sounds_;
 };

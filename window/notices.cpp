@@ -7,13 +7,13 @@
 
 #include "ground/geometry.hpp"
 #include "screens/data_files.hpp"
+#include "screens/run_settings.hpp"
 #include "window/scaled_drawing.hpp"
 
 namespace bublarium {
 namespace {
 
 constexpr int shown_frames = 6 * 60;
-constexpr int sign_frames = 90;
 constexpr float sign_left = 6;
 constexpr float sign_top = 326;
 constexpr float sign_height = 16;

@@ -1,6 +1,5 @@
 #include "window/settings_drawing.hpp"
 
-#include <array>
 #include <string>
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -12,6 +11,7 @@
 #include "menus/settings_menu.hpp"
 #include "screens/data_files.hpp"
 #include "screens/language.hpp"
+#include "screens/settings_texts.hpp"
 #include "window/scaled_drawing.hpp"
 
 namespace bublarium {
@@ -29,29 +29,6 @@ const sf::Color quiet_letters{190, 190, 210};
 const sf::Color panel{0, 0, 0, 220};
 const sf::Color panel_edge{255, 230, 120};
 constexpr float panel_edge_width = 2;
-
-constexpr std::array<TextKey, settings_row_count> row_names{
-    TextKey::setting_effects,     TextKey::setting_music,    TextKey::setting_volume,      TextKey::setting_full_screen,
-    TextKey::setting_scale,       TextKey::setting_language, TextKey::setting_keyboard_aim};
-
-std::string on_off(bool on) { return shown_text(on ? TextKey::value_on : TextKey::value_off); }
-
-std::string value_text(const Settings& settings, SettingsRow row) {
-    switch (row) {
-        case SettingsRow::efekty: return on_off(settings.efekty);
-        case SettingsRow::muzyka: return on_off(settings.muzyka);
-        case SettingsRow::glosnosc: return std::to_string(settings.glosnosc) + " %";
-        case SettingsRow::pelny_ekran: return on_off(settings.pelny_ekran);
-        case SettingsRow::skala:
-            return settings.skala == desktop_scale ? shown_text(TextKey::scale_desktop)
-                                                   : "x" + std::to_string(settings.skala);
-        case SettingsRow::jezyk:
-            return settings.jezyk.empty() ? shown_text(TextKey::language_desktop)
-                                          : text(TextKey::language_name, Language(settings.jezyk));
-        case SettingsRow::celowanie_klawiatura: return on_off(settings.celowanie_klawiatura);
-    }
-    return {};
-}
 
 sf::Text lettered(const sf::Font& font, const std::string& words, unsigned int size, sf::Color colour) {
     sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, size);
@@ -88,7 +65,7 @@ void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& se
             draw_box(target, (settings_row_left + settings_row_right) / 2.0f, y,
                      (settings_row_right - settings_row_left) / 2.0f, settings_row_half_height, chosen_row);
         }
-        sf::Text name = lettered(font_, shown_text(row_names[static_cast<std::size_t>(row)]), row_size, letters);
+        sf::Text name = lettered(font_, shown_text(row_name(static_cast<SettingsRow>(row))), row_size, letters);
         const sf::FloatRect bounds = name.getLocalBounds();
         name.setPosition(settings_name_x - bounds.left, y - bounds.top - bounds.height / 2);
         draw_text(target, name);

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# settings_test.sh GAME CLOSE_WINDOW PLIKI SCREENSHOTS
+# Drives the real game's settings screen and the reset question under a virtual X display:
+#   1. S opens the settings; Left lowers the volume, Down and Right turn on aiming by keyboard, a click
+#      on the music's value turns it off; Escape goes back to the title menu; ustawienia.txt keeps them
+#      and the next start shows the same settings screen; the label in the title menu opens it too.
+#   2. "Zresetuj postępy" asks: Enter answers Nie and nothing changes; Tak (Left, Enter, or a click)
+#      opens the round wheel with the rounds locked and liczby.txt.1, .2 keep the progress before.
+#   3. --scale and --mute hold for their run only: ustawienia.txt stays as it was.
+# The screenshots stay in SCREENSHOTS for a person to look at.
+set -euo pipefail
+
+game=$1
+close_window=$2
+pliki=$3
+shots=$4
+# shellcheck source=tests/e2e/x_helpers.sh
+source "$(dirname "$0")/x_helpers.sh"
+
+need_tools Xvfb xdotool import compare
+prepare_run_folder "$pliki" "$shots"
+start_xvfb "$work"
+
+settings_title="Ustawienia"
+progress="1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+locked="1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+# Points of the field, which is the window at scale 1: the music row's value, right half; the settings
+# label; entry 3; the answer Tak.
+music_value=(275 110)
+settings_label=(300 337)
+entry_3=(175 175)
+answer_tak=(130 205)
+
+start_game() {
+    "$game" "$@" </dev/null >"$work/game.out" 2>"$work/game.err" &
+    game_pid=$!
+}
+
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.3
+    xdotool click 1
+}
+
+close_game() {
+    "$close_window" "$1"
+    wait_exit "$game_pid" 20
+    [ "$status" = 0 ] || { show_game_output; fail "$2: exit status $status"; }
+    game_pid=""
+}
+
+expect_setting() {
+    grep -qx "$1" ustawienia.txt || fail "$2: ustawienia.txt lacks '$1': $(cat ustawienia.txt)"
+}
+
+open_settings() {
+    local id
+    id=$(find_window "$settings_title" 15)
+    [ -n "$id" ] || { show_game_output; fail "$1 did not open the settings"; }
+    sleep 0.5
+    echo "$id"
+}
+
+echo "== run 1: the settings changed with keys and the mouse are kept"
+printf '%s' "$progress" >liczby.txt
+start_game --scale 1
+menu=$(open_main_menu)
+screenshot "$menu" "$shots/1_title_menu.png"
+press "$menu" s
+settings=$(open_settings "S")
+press "$settings" Down
+press "$settings" Down
+press "$settings" Left
+for _ in 1 2 3 4; do press "$settings" Down; done
+press "$settings" Right
+click_at "$settings" "${music_value[@]}"
+sleep 0.3
+screenshot "$settings" "$shots/2_music_off_sign.png"
+# The sign has gone after a moment.
+sleep 2
+screenshot "$settings" "$shots/2_settings_changed.png"
+press "$settings" Escape
+[ -n "$(find_window "$main_menu_title" 10)" ] || fail "Escape did not go back to the title menu"
+expect_setting "glosnosc 90" "Left on the volume"
+expect_setting "celowanie_klawiatura 1" "Right on aiming by keyboard"
+expect_setting "muzyka 0" "a click on the music's value"
+expect_setting "skala 0" "--scale 1, which holds for its run only"
+close_game "$menu" "run 1"
+
+echo "== run 2: the next start shows them; the label opens the settings"
+start_game --scale 1
+menu=$(open_main_menu)
+click_at "$menu" "${settings_label[@]}"
+settings=$(open_settings "a click on the label")
+# The highlight on the music's row, where the click of run 1 left it.
+press "$settings" Down
+sleep 0.5
+screenshot "$settings" "$shots/3_settings_after_restart.png"
+changed=$(pixels_differing "$shots/2_settings_changed.png" "$shots/3_settings_after_restart.png")
+[ "$changed" = 0 ] || fail "the settings after a restart differ from those set ($changed pixels)"
+
+echo "== the reset asks first"
+press "$settings" Escape
+menu=$(find_window "$main_menu_title" 10)
+press "$menu" Down
+press "$menu" Down
+press "$menu" Return
+sleep 0.5
+screenshot "$menu" "$shots/4_reset_question.png"
+press "$menu" Return
+sleep 0.5
+[ -n "$(find_window "$main_menu_title" 1)" ] || fail "Nie left the title menu"
+[ "$(cat liczby.txt)" = "$progress" ] || fail "Nie changed the progress: $(cat liczby.txt)"
+[ ! -e liczby.txt.1 ] || fail "Nie made a copy of the progress"
+
+press "$menu" Return
+press "$menu" Left
+screenshot "$menu" "$shots/5_reset_tak_chosen.png"
+press "$menu" Return
+[ -n "$(find_window "$round_menu_title" 10)" ] || { show_game_output; fail "Tak did not open the round wheel"; }
+sleep 0.5
+[ "$(cat liczby.txt)" = "$locked" ] || fail "Tak did not lock the rounds: $(cat liczby.txt)"
+[ "$(cat liczby.txt.1)" = "$progress" ] || fail "liczby.txt.1 does not hold the progress before: $(cat liczby.txt.1)"
+close_game "$menu" "run 2"
+
+echo "== run 3: a reset with the mouse keeps the next copy; --mute holds for its run only"
+cp ustawienia.txt "$work/settings_before"
+start_game --scale 1 --mute
+menu=$(open_main_menu)
+# M turns the effects on again for this run, as they are kept: nothing to save.
+press "$menu" m
+click_at "$menu" "${entry_3[@]}"
+sleep 0.5
+click_at "$menu" "${answer_tak[@]}"
+[ -n "$(find_window "$round_menu_title" 10)" ] || { show_game_output; fail "a click on Tak did not open the round wheel"; }
+sleep 0.5
+[ "$(cat liczby.txt.1)" = "$progress" ] || fail "the second reset changed liczby.txt.1"
+[ "$(cat liczby.txt.2)" = "$locked" ] || fail "liczby.txt.2 does not hold the progress before the second reset"
+close_game "$menu" "run 3"
+cmp -s ustawienia.txt "$work/settings_before" ||
+    fail "--mute and M changed ustawienia.txt: $(diff "$work/settings_before" ustawienia.txt)"
+
+echo "PASS: screenshots in $shots"
