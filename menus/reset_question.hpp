@@ -21,6 +21,9 @@ constexpr int question_left = 40;
 constexpr int question_top = 130;
 constexpr int question_width = 270;
 constexpr int question_height = 100;
+// The middles of the question's line and of the note under it.
+constexpr int question_line_y = question_top + 18;
+constexpr int question_note_y = question_top + 40;
 
 class ResetQuestion {
 public:

@@ -24,6 +24,9 @@ constexpr int settings_value_centre_x = 255;
 constexpr int settings_row_left = 20;
 constexpr int settings_row_right = 330;
 constexpr int settings_back_y = 318;
+// The screen's title above the rows, and the note on the language between them and the back line.
+constexpr int settings_title_y = 22;
+constexpr int settings_note_y = 292;
 
 // The row under the point, or -1 for none; whether the point is on the back line.
 int settings_row_at(FieldPoint point);

@@ -28,6 +28,10 @@ private:
 
 // The sign a change of the sound's switches shows for this many frames ("Dźwięk wyłączony"), or nothing.
 constexpr int sign_frames = 90;
+// Where the sign stands: a band over the field's bottom-left corner.
+constexpr float sign_left = 6;
+constexpr float sign_top = 326;
+constexpr float sign_height = 16;
 std::optional<TextKey> switch_sign(const Settings& before, const Settings& after);
 
 }  // namespace bublarium

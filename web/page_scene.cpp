@@ -12,6 +12,7 @@
 #include "menus/reset_question.hpp"
 #include "menus/settings_menu.hpp"
 #include "screens/language.hpp"
+#include "screens/run_settings.hpp"
 #include "screens/settings_texts.hpp"
 #include "web/page_look.hpp"
 
@@ -42,14 +43,7 @@ const Rgba sign_letters{255, 230, 120};
 constexpr int settings_title_size = 22;
 constexpr int settings_row_size = 13;
 constexpr int settings_note_size = 9;
-constexpr float settings_title_y = 22;
-constexpr float settings_note_y = 292;
-constexpr float question_line_y = question_top + 18;
-constexpr float question_note_y = question_top + 40;
-constexpr float sign_left = 6;
-constexpr float sign_top = 326;
 constexpr float sign_width = 130;
-constexpr float sign_height = 16;
 // A text's size is the height of its letters; its point is where their middle stands, as the window centres them.
 constexpr float letters_middle_share = 0.6f;
 

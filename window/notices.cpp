@@ -14,9 +14,6 @@ namespace bublarium {
 namespace {
 
 constexpr int shown_frames = 6 * 60;
-constexpr float sign_left = 6;
-constexpr float sign_top = 326;
-constexpr float sign_height = 16;
 constexpr unsigned int letter_size = 9;
 constexpr float line_height = 11;
 constexpr float margin = 4;

@@ -20,8 +20,6 @@ namespace {
 constexpr unsigned int title_size = 22;
 constexpr unsigned int row_size = 13;
 constexpr unsigned int note_size = 9;
-constexpr float title_y = 22;
-constexpr float note_y = 292;
 const sf::Color background{20, 24, 48};
 const sf::Color chosen_row{70, 90, 160};
 const sf::Color letters{255, 255, 255};
@@ -58,7 +56,7 @@ SettingsDrawing::SettingsDrawing() { load(font_, DataFile::czcionka); }
 void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& settings, int ustawienia_wybor) const {
     target.clear(background);
     draw_centred(target, lettered(font_, shown_text(TextKey::settings_label), title_size, letters), window_size / 2.0f,
-                 title_y);
+                 settings_title_y);
     for (int row = 0; row < settings_row_count; ++row) {
         const float y = static_cast<float>(settings_first_row_y + row * settings_row_spacing);
         if (row == ustawienia_wybor) {
@@ -73,7 +71,7 @@ void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& se
         draw_centred(target, lettered(font_, value, row_size, letters), settings_value_centre_x, y);
     }
     draw_centred(target, lettered(font_, shown_text(TextKey::language_next_start), note_size, quiet_letters),
-                 window_size / 2.0f, note_y);
+                 window_size / 2.0f, settings_note_y);
     draw_centred(target, lettered(font_, shown_text(TextKey::legend_back), row_size, quiet_letters),
                  window_size / 2.0f, settings_back_y);
 }
@@ -87,9 +85,9 @@ void SettingsDrawing::draw_reset_question(sf::RenderTarget& target, bool tak) co
     target.draw(back);
     const float centre_x = question_left + question_width / 2.0f;
     draw_centred(target, lettered(font_, shown_text(TextKey::reset_question), row_size, letters), centre_x,
-                 question_top + 18);
+                 question_line_y);
     draw_centred(target, lettered(font_, shown_text(TextKey::reset_copy_note), note_size, quiet_letters), centre_x,
-                 question_top + 40);
+                 question_note_y);
     for (const bool answer : {true, false}) {
         const float x = answer ? answer_yes_centre_x : answer_no_centre_x;
         draw_box(target, x, answer_centre_y, answer_half_width, answer_half_height,
