@@ -339,6 +339,10 @@ window.addEventListener('keydown', event => {
 window.addEventListener('keyup', event => {
   if (event.code in keys) Module._page_key_up(keys[event.code]);
 });
+// Keys let go in another window are never heard here: those that turn the cannon count as let go.
+window.addEventListener('blur', () => {
+  for (const key of [keys.ArrowLeft, keys.ArrowRight, keys.ShiftLeft]) Module._page_key_up(key);
+});
 
 // The first gamepad in the browser's standard layout: A, B, Start, the d-pad and the left stick.
 const padButtons = [[14, 1], [15, 2], [12, 4], [13, 8], [0, 16], [1, 32], [9, 64]];

@@ -66,7 +66,11 @@ grep -q " pointer $aimed_point\$" "$replay" || fail "the replay never aims at ($
 first_press=$(grep -m1 ' press$' "$replay" | cut -d' ' -f1)
 last_pointer=$(awk -v f="$first_press" '$2 == "pointer" && $1 <= f { p = $3 " " $4 } END { print p }' "$replay")
 [ "$last_pointer" = "$aimed_point" ] || fail "Up fired at ($last_pointer), not at ($aimed_point)"
-grep -q ' key Space$' "$replay" || fail "the replay holds no Space"
+space_frame=$(grep -m1 ' key Space$' "$replay" | cut -d' ' -f1)
+[ -n "$space_frame" ] || fail "the replay holds no Space"
+# Right was let go 0.3 s before Space: the turn had stopped.
+last_turn=$(awk -v f="$space_frame" '$2 == "pointer" && $1 <= f { t = $1 } END { print t }' "$replay")
+[ $((space_frame - last_turn)) -ge 10 ] || fail "the aim still turned in frame $last_turn, Right was let go before Space ($space_frame)"
 pointers=$(grep -c ' pointer ' "$replay")
 echo "replay: $replay, $pointers pointer lines, first press in frame $first_press"
 [ "$pointers" -gt 10 ] || fail "holding Right moved the aim only $pointers times"
