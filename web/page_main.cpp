@@ -286,6 +286,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_open_pack(const char* path, const char* na
     page->pack = std::move(reading.pack);
     const std::string word = pack_word(name);
     page->rounds = pack_rounds(word, static_cast<int>(page->pack->rounds.size()));
+    page->rounds.names = round_names(*page->pack);
     page->start_game(named_after_pack(records_file_name, word), name, reading.fingerprint);
     return page->answer.c_str();
 }
