@@ -33,6 +33,7 @@ constexpr double first_hardness_step = 0.25;
 
 struct Drawn {
     Round round;
+    double hardness = 0;
     int target = 0;
     int won = 0;
     Certificate certificate;
@@ -58,18 +59,18 @@ int player_wins(const RoundPack& pack, int place, int games) {
 }
 
 // Draws rounds for place `place` of `pack` (the places before it already chosen) until one is near its
-// target; of those the planner certifies and a new player's first aims do not doom, the nearest.
-std::optional<Drawn> draw_place(RoundPack& pack, int place, int target, const Generation& wanted) {
+// target; of those the planner certifies and a new player's first aims do not doom, the nearest. The
+// search starts at `hardness`.
+std::optional<Drawn> draw_place(RoundPack& pack, int place, int target, double hardness, const Generation& wanted) {
     std::optional<Drawn> best;
-    double hardness = 1 - target / 100.0;
     double step = first_hardness_step;
     for (int attempt = 0; attempt < wanted.tries; ++attempt) {
-        // One generator per try, from the pack's seed and the try's place in it: a try is the same
-        // whatever came before it.
+        // One generator per try, seeded from the pack's seed, the place and the try.
         std::seed_seq seeds{wanted.seed, static_cast<unsigned int>(place), static_cast<unsigned int>(attempt)};
         std::mt19937 random(seeds);
+        const double drawn_hardness = std::clamp(hardness, 0.0, 1.0);
         pack.rounds[static_cast<std::size_t>(place) - 1] =
-            make_round("Nowa " + std::to_string(place), std::clamp(hardness, 0.0, 1.0), random);
+            make_round("Nowa " + std::to_string(place), drawn_hardness, random);
         const int won = player_wins(pack, place, wanted.games);
         const int miss = std::abs(percent(won, wanted.games) - target);
         // Too easy: harder next time; too hard: gentler.
@@ -79,7 +80,8 @@ std::optional<Drawn> draw_place(RoundPack& pack, int place, int target, const Ge
         if (try_first_shots(pack, place).unfair()) continue;
         std::optional<Certificate> certificate = certify_round(pack, place, certify_tries, Replay{});
         if (!certificate) continue;
-        best = Drawn{pack.rounds[static_cast<std::size_t>(place) - 1], target, won, std::move(*certificate)};
+        best = Drawn{pack.rounds[static_cast<std::size_t>(place) - 1], drawn_hardness, target, won,
+                     std::move(*certificate)};
         if (miss <= near_enough) break;
     }
     return best;
@@ -128,7 +130,12 @@ int generate(const Generation& wanted) {
         const int target = target_of(place, wanted.rounds, wanted.first_target);
         std::cout << "round " << place << " (target " << target << "%): " << std::flush;
         pack.rounds.emplace_back();
-        const std::optional<Drawn> chosen = draw_place(pack, place, target, wanted);
+        // Round 1 starts its search at the hardness that matches its target on its face; each later one
+        // where the one before ended, made harder by the fall of the target, as that tells how the
+        // player takes the rounds drawn.
+        const double hardness =
+            drawn.empty() ? 1 - target / 100.0 : drawn.back().hardness + (drawn.back().target - target) / 100.0;
+        const std::optional<Drawn> chosen = draw_place(pack, place, target, hardness, wanted);
         if (!chosen) {
             std::cout << "no winnable round in " << wanted.tries << " tries\n";
             return 1;
