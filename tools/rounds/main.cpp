@@ -96,7 +96,7 @@ int run(int argc, char** argv) {
               [&generation](const std::string& value) { generation.seed = whole_number<unsigned int>("--seed", value); })
         ->required();
     add_value(*generate_command, "--target", "WIN_RATE",
-              with_default("the first round's target, in percent of games the player-like strength wins; the\n"
+              with_default("the first round's target, 5 to 100 percent of games the player-like strength wins; the\n"
                            "targets fall evenly to a quarter of it at the last round, so one number sets how\n"
                            "gentle the whole pack is",
                            std::to_string(generation.first_target)),
