@@ -209,7 +209,8 @@ std::vector<std::string> map_lines(const std::vector<MapCell>& cells) {
     for (const MapCell& cell : cells) {
         std::string text(1, cell.kolor == random_colour ? random_letter : static_cast<char>('0' + cell.kolor));
         const auto kind = std::find(special_codes.begin(), special_codes.end(), cell.specjal);
-        if (kind != special_codes.end()) text += special_letters[static_cast<std::size_t>(kind - special_codes.begin())];
+        if (kind != special_codes.end())
+            text += special_letters[static_cast<std::size_t>(kind - special_codes.begin())];
         written[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column) - 1] = text;
     }
     std::vector<std::string> lines;

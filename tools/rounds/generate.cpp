@@ -90,11 +90,12 @@ std::optional<Drawn> draw_place(RoundPack& pack, int place, int target, double h
 std::string pack_text(const Generation& wanted, const RoundPack& pack, const std::vector<Drawn>& drawn) {
     std::string text = "# " + std::to_string(pack.rounds.size()) + " rounds made by bublarium-rounds generate " +
                        "--rounds " + std::to_string(wanted.rounds) + " --seed " + std::to_string(wanted.seed) +
-                       " --target " + std::to_string(wanted.first_target) + " --tries " +
-                       std::to_string(wanted.tries) + " --games " + std::to_string(wanted.games) + " (" +
-                       program_version + ").\n# Above each round: the share of games the player-like strength was meant to win,\n"
+                       " --target " + std::to_string(wanted.first_target) + " --tries " + std::to_string(wanted.tries) +
+                       " --games " + std::to_string(wanted.games) + " (" + program_version +
+                       ").\n# Above each round: the share of games the player-like strength was meant to win,\n"
                        "# the share it won, and the planner's win that certifies the round.\n\n"
-                       "pack: " + pack.name + "\n";
+                       "pack: " +
+                       pack.name + "\n";
     for (const Drawn& d : drawn) {
         const Round& round = d.round;
         text += "\n# target " + std::to_string(d.target) + "%: the player won " + std::to_string(d.won) + " of " +

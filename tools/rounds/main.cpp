@@ -92,9 +92,9 @@ int run(int argc, char** argv) {
     };
     add_value(*generate_command, "--rounds", "N", "rounds in the pack, 1 to 24", number("--rounds", generation.rounds))
         ->required();
-    add_value(*generate_command, "--seed", "S", "seeds every draw",
-              [&generation](const std::string& value) { generation.seed = whole_number<unsigned int>("--seed", value); })
-        ->required();
+    add_value(*generate_command, "--seed", "S", "seeds every draw", [&generation](const std::string& value) {
+        generation.seed = whole_number<unsigned int>("--seed", value);
+    })->required();
     add_value(*generate_command, "--target", "WIN_RATE",
               with_default("the first round's target, 5 to 100 percent of games the player-like strength wins; the\n"
                            "targets fall evenly to a quarter of it at the last round, so one number sets how\n"
@@ -104,9 +104,10 @@ int run(int argc, char** argv) {
     add_value(*generate_command, "--tries", "N",
               with_default("rounds drawn for each place at most", std::to_string(generation.tries)),
               number("--tries", generation.tries));
-    add_value(*generate_command, "--games", "K",
-              with_default("the player-like strength's games that measure a drawn round", std::to_string(generation.games)),
-              number("--games", generation.games));
+    add_value(
+        *generate_command, "--games", "K",
+        with_default("the player-like strength's games that measure a drawn round", std::to_string(generation.games)),
+        number("--games", generation.games));
     add_value(*generate_command, "-o", "FILE", "the pack to write", [&generation](const std::string& value) {
         generation.out = value;
     })->required();

@@ -18,7 +18,7 @@ struct Span {
 };
 constexpr Span colour_span{3, 5};
 constexpr Span row_span{3, 8};
-constexpr Span hanging_span{0.55, 0.9};  // the chance that a cell with a ball above it is filled
+constexpr Span hanging_span{0.55, 0.9};   // the chance that a cell with a ball above it is filled
 constexpr Span special_span{0.02, 0.15};  // the share of balls that are specials
 constexpr Span first_drop_span{10, 4};
 constexpr Span later_drop_span{9, 4};
@@ -28,7 +28,7 @@ constexpr int least_drop = 3;
 // The lowest row a map reaches, well above the line where the round is lost.
 constexpr int lowest_row = 8;
 // The specials a generated map holds, the helpful ones as often as the obstacles.
-constexpr std::array<int, 8> specials{specjal_target,    specjal_pass_through, specjal_question,  specjal_ice,
+constexpr std::array<int, 8> specials{specjal_target,      specjal_pass_through, specjal_question, specjal_ice,
                                       specjal_egg_one_hit, specjal_egg_two_hits, specjal_sleeping, specjal_universal};
 
 double between(Span span, double hardness) { return span.gentle + (span.hard - span.gentle) * hardness; }
