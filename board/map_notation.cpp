@@ -201,4 +201,30 @@ std::vector<MapCell> MapReader::cells(PackProblems& problems) const {
     return result;
 }
 
+std::vector<std::string> map_lines(const std::vector<MapCell>& cells) {
+    int rows = 0;
+    for (const MapCell& cell : cells) rows = std::max(rows, cell.row + 1);
+    std::vector<std::vector<std::string>> written;
+    for (int row = 0; row < rows; ++row) written.emplace_back(static_cast<std::size_t>(row_cells(row)), ".");
+    for (const MapCell& cell : cells) {
+        std::string text(1, cell.kolor == random_colour ? random_letter : static_cast<char>('0' + cell.kolor));
+        const auto kind = std::find(special_codes.begin(), special_codes.end(), cell.specjal);
+        if (kind != special_codes.end())
+            text += special_letters[static_cast<std::size_t>(kind - special_codes.begin())];
+        written[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column) - 1] = text;
+    }
+    std::vector<std::string> lines;
+    for (int row = 0; row < rows; ++row) {
+        const std::vector<std::string>& row_text = written[static_cast<std::size_t>(row)];
+        std::string line = std::to_string(row) + ":";
+        if (std::all_of(row_text.begin(), row_text.end(), [](const std::string& cell) { return cell == "."; })) {
+            line += " " + std::string(empty_row);
+        } else {
+            for (const std::string& cell : row_text) line += " " + cell;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace bublarium

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,5 +40,9 @@ private:
     std::array<std::optional<ListedMapRow>, grid_rows> rows_;
     bool given_ = false;
 };
+
+// The map lines of `cells` (filled cells, row by row, as `Round::cells` holds them), one line per row from
+// row 0 to the lowest filled one, every cell written out: "1: . 1 2L . ...". The reader reads them back.
+std::vector<std::string> map_lines(const std::vector<MapCell>& cells);
 
 }  // namespace bublarium

@@ -26,6 +26,12 @@ const RoundPack& built_in_pack() {
     return pack;
 }
 
+std::vector<std::string> round_names(const RoundPack& pack) {
+    std::vector<std::string> names;
+    for (const Round& round : pack.rounds) names.push_back(round.name);
+    return names;
+}
+
 const Round& round_entry(int n) {
     if (n < 1 || n > round_count) throw std::out_of_range("no round " + std::to_string(n));
     return built_in_pack().rounds.at(static_cast<std::size_t>(n - 1));

@@ -37,6 +37,8 @@ struct RoundPack {
 };
 
 const RoundPack& built_in_pack();
+// The rounds' names, round 1 first.
+std::vector<std::string> round_names(const RoundPack& pack);
 // The entry of built-in round n, 1..24.
 const Round& round_entry(int n);
 

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "board/round_catalogue.hpp"
 #include "ground/state.hpp"
 
 namespace bublarium {
@@ -28,6 +30,7 @@ struct RoundsInPlay {
     std::string progress_path = progress_file_name;
     bool pack = false;
     int count = round_count;  // the round menu starts rounds 1..count only
+    std::vector<std::string> names = round_names(built_in_pack());  // of rounds 1..count, for the wheel
 };
 
 // The pack file's name without its extension, made a safe piece of a file name: "moje" for "rounds/moje.txt".

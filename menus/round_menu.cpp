@@ -53,6 +53,7 @@ void finish_wheel_frame(State& s, Wheel& wheel) {
 }  // namespace
 
 RoundMenu::RoundMenu(State& s, const RoundsInPlay& rounds) : s_(s), rounds_(rounds) {
+    wheel_.shown = rounds_.count;
     start_wheel(s_);
     save_progress(rounds_, s_.wybor_lvl);
 }
@@ -81,7 +82,11 @@ std::optional<RoundMenuEnd> RoundMenu::handle(const MenuEvent& event) {
     return std::nullopt;
 }
 
-void RoundMenu::finish_frame() { finish_wheel_frame(s_, wheel_); }
+void RoundMenu::finish_frame() {
+    finish_wheel_frame(s_, wheel_);
+    const auto index = static_cast<std::size_t>(wheel_.round - 1);
+    wheel_.name = index < rounds_.names.size() ? rounds_.names[index] : std::string();
+}
 
 void round_menu_tail(State& s) {
     Wheel unseen;

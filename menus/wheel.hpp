@@ -22,6 +22,8 @@ struct Wheel {
     std::array<WheelCircle, round_count> circles{};  // rounds 1..24
     std::string runda = "Runda: 1";
     int round = 1;  // the round the text names
+    std::string name;  // that round's own name, shown under the text
+    int shown = round_count;  // circles drawn: rounds 1..shown, as many as the rounds in play
     // The locked round that shakes, and for how many more frames; only what the menu shows, no rule.
     int shaking = 0;
     int shake_left = 0;

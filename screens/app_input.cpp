@@ -36,6 +36,7 @@ Event game_event(const AppEvent& event) {
         case AppEventType::KeyPressed: return {EventType::KeyPressed, game_key(event.key)};
         case AppEventType::MouseMoved: return {EventType::MouseMoved, Key::Other};
         case AppEventType::MousePressed: return {EventType::MouseButtonPressed, Key::Other};
+        case AppEventType::KeyReleased:
         case AppEventType::Other: break;
     }
     return {};

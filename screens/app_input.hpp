@@ -9,8 +9,9 @@
 
 namespace bublarium {
 
-enum class AppEventType { Closed, KeyPressed, MouseMoved, MousePressed, Other };
-enum class AppKey { Escape, P, Enter, Space, D, F, Up, Down, Left, Right, S, Other };
+// A key's release matters only to aiming by keys, which turns the cannon while a key is held.
+enum class AppEventType { Closed, KeyPressed, KeyReleased, MouseMoved, MousePressed, Other };
+enum class AppKey { Escape, P, Enter, Space, D, F, Up, Down, Left, Right, Shift, S, Other };
 enum class MouseButton { left, other };
 
 struct AppEvent {
@@ -18,6 +19,7 @@ struct AppEvent {
     AppKey key = AppKey::Other;
     MouseButton button = MouseButton::left;
     FieldPoint point;  // the field pixel of a mouse event
+    bool shift = false;  // a key event's Shift, held as the key went down
 };
 
 struct AppInput {

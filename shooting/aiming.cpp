@@ -9,9 +9,9 @@
 
 namespace bublarium {
 
-float aim_angle(const State& s, int mouse_x, int mouse_y) {
-    float mposx = static_cast<float>(mouse_x) - s.x[0];
-    float mposy = static_cast<float>(mouse_y) - s.y[0];
+float aim_angle_from(float cannon_x, float cannon_y, int mouse_x, int mouse_y) {
+    float mposx = static_cast<float>(mouse_x) - cannon_x;
+    float mposy = static_cast<float>(mouse_y) - cannon_y;
     mposx = std::round(mposx);
     mposy = -std::round(mposy);
     // Never divide by zero: straight above the cannon gives just under 90 degrees.
@@ -33,6 +33,8 @@ float aim_angle(const State& s, int mouse_x, int mouse_y) {
     }
     return stan;
 }
+
+float aim_angle(const State& s, int mouse_x, int mouse_y) { return aim_angle_from(s.x[0], s.y[0], mouse_x, mouse_y); }
 
 void aim(State& s, int mouse_x, int mouse_y) { s.stan = aim_angle(s, mouse_x, mouse_y); }
 

@@ -12,6 +12,7 @@
 #include "ground/state_fingerprint.hpp"
 #include "kit/bot_round.hpp"
 #include "kit/headless_host.hpp"
+#include "tests/temp_folder.hpp"
 #include "tools/lab/lab_report.hpp"
 
 namespace bublarium::lab {
@@ -82,7 +83,9 @@ std::string read_file(const std::filesystem::path& path) {
 TEST(Lab, OutputIsTheSameWithOneAndTwoWorkers) {
     constexpr int rounds = 3;
     const auto jobs = lab_jobs(rounds, 2, 42);
-    const std::filesystem::path base = std::filesystem::temp_directory_path() / "bublarium_lab_test";
+    // A folder of this run's own: the same test of another build may run beside it.
+    const testing::TempFolder folder;
+    const std::filesystem::path& base = folder.path();
     for (int workers : {1, 2}) {
         const auto played = play_jobs(jobs, workers, [](std::size_t, std::size_t) {});
         ASSERT_TRUE(write_report(base / std::to_string(workers), played, rounds, 42));
@@ -92,7 +95,6 @@ TEST(Lab, OutputIsTheSameWithOneAndTwoWorkers) {
         EXPECT_FALSE(one.empty()) << file;
         EXPECT_EQ(one, read_file(base / "2" / file)) << file;
     }
-    std::filesystem::remove_all(base);
 }
 
 TEST(Lab, SeedsDifferByJobAndRepeatBySeed) {

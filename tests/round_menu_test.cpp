@@ -149,6 +149,30 @@ TEST_F(round_menu, a_pack_starts_only_its_own_rounds_and_makes_its_progress_file
     EXPECT_EQ(file.content(), written_form("111000000000000000000000"));
 }
 
+// The wheel of a 2-round pack draws two circles and names the round at the top; the built-in rounds
+// draw all 24 with their own names.
+TEST_F(round_menu, the_wheel_shows_the_rounds_in_play_and_names_the_top_one) {
+    unlock_up_to(2);
+    screen.idle(1).press({K::Left}).idle(10);
+    RoundsInPlay pack{file.path(), true, 2};
+    pack.names = {"Pierwsza", "Druga"};
+    run(pack);
+    EXPECT_EQ(frame(0).shown, 2);
+    EXPECT_EQ(frame(0).round, 2);
+    EXPECT_EQ(frame(0).name, "Druga");
+    EXPECT_EQ(screen.round_frames.back().round, 1);
+    EXPECT_EQ(screen.round_frames.back().name, "Pierwsza");
+
+    s = State();
+    s.pierwszy = false;
+    unlock_up_to(2);
+    screen = FakeMenuScreen();
+    screen.idle(1);
+    run();
+    EXPECT_EQ(frame(0).shown, round_count);
+    EXPECT_EQ(frame(0).name, built_in_pack().rounds[1].name);
+}
+
 TEST_F(round_menu, enter_before_the_first_selection_after_round_24_does_nothing) {
     unlock_up_to(24);
     s.wyj_e = 25;

@@ -199,6 +199,9 @@ TEST(RoundsTool, CertifyKeepsEachWonRoundAsAReplayAndFailsWhenOneIsNotWon) {
         EXPECT_EQ(played.status, 0) << name << ": " << played.out << played.err;
         EXPECT_NE(played.err.find("matches its recording"), std::string::npos) << played.err;
         EXPECT_NE(played.err.find("wygrana"), std::string::npos) << played.err;
+        const std::vector<std::string> replay = lines_of(file_text(packs.path("powtorki") / name));
+        EXPECT_NE(std::find(replay.begin(), replay.end(), "title bublarium"), replay.end())
+            << "the title of a new window";
     }
 
     const std::string lost = packs.write("przegrana.txt",
@@ -214,6 +217,34 @@ TEST(RoundsTool, CertifyKeepsEachWonRoundAsAReplayAndFailsWhenOneIsNotWon) {
     EXPECT_EQ(run_tool({"certify", packs.write("zla.txt", "pack: Zla\nround: R\ncolours: 9\n0: 11×1\n")}).status, 2);
 }
 
+// A small pack: few tries and games keep it quick; the numbers above each round are the measured ones.
+TEST(RoundsTool, GenerateWritesTheSamePackForASeedThatChecksAndPlays) {
+    const Packs packs;
+    const std::string pack = packs.path("nowe.txt").string();
+    const std::vector<std::string> args = {"generate", "--rounds", "3", "--seed", "7", "--tries", "2", "--games", "4"};
+    std::vector<std::string> first = args;
+    first.insert(first.end(), {"-o", pack});
+    const ToolRun made = run_tool(first);
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+    EXPECT_EQ(lines_of(made.out).back(), pack + ": 3 rounds");
+    std::vector<std::string> again = args;
+    again.insert(again.end(), {"-o", packs.path("znowu.txt").string()});
+    ASSERT_EQ(run_tool(again).status, 0);
+    EXPECT_EQ(file_text(packs.path("znowu.txt")), file_text(pack)) << "one seed, one pack";
+
+    const std::string text = file_text(pack);
+    EXPECT_NE(text.find("\n# target 90%: the player won "), std::string::npos) << text;
+    const ToolRun check = run_tool({"check", pack});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(lines_of(check.out).back(), pack + ": 3 rounds, 0 errors, 0 warnings") << check.out;
+    for (int round = 1; round <= 3; ++round) {
+        const SimRun played =
+            run_sim({"--round", std::to_string(round), "--frames", "3000", "--rounds", pack}, wandering_script());
+        EXPECT_EQ(played.status, 0) << "round " << round << ": " << played.err;
+        EXPECT_GT(json_int(played.trace.back(), "k"), 150) << "round " << round << " is shot at";
+    }
+}
+
 TEST(RoundsTool, TheCommandLineIsExplainedOrRefusedWithOneLine) {
     const ToolRun help = run_tool({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -227,6 +258,12 @@ TEST(RoundsTool, TheCommandLineIsExplainedOrRefusedWithOneLine) {
         {{}, "usage: bublarium-rounds"},
         {{"check"}, "the pack file is missing"},
         {{"export", "-o"}, "-o needs a value"},
+        {{"generate", "--rounds", "3", "-o", "x.txt"}, "--seed is missing"},
+        {{"generate", "--rounds", "25", "--seed", "1", "-o", "x.txt"}, "--rounds must be from 1 to 24, not 25"},
+        {{"generate", "--rounds", "3", "--seed", "1", "--target", "0.8", "-o", "x.txt"},
+         "--target needs a whole number, not '0.8'"},
+        {{"generate", "--rounds", "3", "--seed", "1", "--target", "101", "-o", "x.txt"},
+         "--target must be from 5 to 100, not 101"},
     };
     for (const Case& c : cases) {
         const ToolRun run = run_tool(c.args);

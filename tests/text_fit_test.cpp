@@ -1,6 +1,9 @@
 // The HUD and wheel texts, measured with the game's own font at the game's own settings, stay inside the
-// window at the widest values reached in play, in every language of the catalogues, and the bonus text
-// stays clear of the cannon's middle.
+// window at the widest values reached in play, in every language of the catalogues; the HUD's numbers
+// stay between the walls and clear of the cannon's ring, the headlines stand on the field's middle, and
+// the pause never covers a round's end.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include "game/hud.hpp"
+#include "game/hud_places.hpp"
 #include "ground/geometry.hpp"
 #include "history/records.hpp"
 #include "menus/menu_pointer.hpp"
@@ -18,6 +22,7 @@
 #include "tests/catalogue_languages.hpp"
 #include "window/hud_texts.hpp"
 #include "window/round_menu_pictures.hpp"
+#include "window/scene_objects.hpp"
 #include "window/scaled_drawing.hpp"
 
 namespace bublarium {
@@ -94,6 +99,88 @@ TEST_P(TextFitAtScale, HudTextsStayInsideTheWindow) {
         expect_inside_window(texts.gameover, {text(TextKey::koniec_gry, language)});
         expect_inside_window(texts.dalej, {text(TextKey::dalej, language)});
         expect_inside_window(texts.nowy_rekord, {text(TextKey::nowy_rekord, language)});
+    }
+}
+
+// The cannon's ring, its rim included.
+constexpr float ring_radius = cannon_radius + cannon_rim_thickness;
+
+// How far the box lies from the cannon's centre at its nearest point.
+float distance_from_cannon(const sf::FloatRect& box) {
+    const float x = std::clamp(static_cast<float>(cannon_x), box.left, box.left + box.width);
+    const float y = std::clamp(static_cast<float>(cannon_y), box.top, box.top + box.height);
+    return std::hypot(x - cannon_x, y - cannon_y);
+}
+
+bool overlap(const sf::FloatRect& a, const sf::FloatRect& b) { return a.intersects(b); }
+
+// Every value a HUD number can show, as its text draws it.
+struct HudNumber {
+    const char* name;
+    sf::Text HudTexts::*text;
+    std::vector<std::string> (*strings)(const Language&);
+};
+
+const HudNumber hud_numbers[] = {
+    {"boom", &HudTexts::text,
+     [](const Language& language) { return numbered_strings(text(TextKey::boom, language), 0, 12); }},
+    {"bonus", &HudTexts::bonusy,
+     [](const Language& language) { return numbered_strings(text(TextKey::bonus, language), 0, 99); }},
+    {"punkty", &HudTexts::punkty, score_strings},
+};
+
+// Each number, at every value, between the side walls, inside the window and off the cannon's ring,
+// measured in field pixels as the window of the scale rasterises it.
+TEST_P(TextFitAtScale, HudNumbersStayBetweenTheWallsAndOffTheRing) {
+    for (const Language& language : languages) {
+        choose_language(language);
+        HudTexts texts(font);
+        for (const HudNumber& number : hud_numbers) {
+            sf::Text& shown = texts.*number.text;
+            for (const std::string& string : number.strings(language)) {
+                shown.setString(sf::String::fromUtf8(string.begin(), string.end()));
+                const sf::FloatRect box = text_at_scale(shown, scale).getGlobalBounds();
+                const std::string where = std::string(number.name) + " \"" + string + "\" at scale " +
+                                          std::to_string(scale);
+                EXPECT_GE(box.left, left_wall_x) << where;
+                EXPECT_LE(box.left + box.width, right_wall_x) << where;
+                EXPECT_LE(box.top + box.height, window_size) << where;
+                EXPECT_GT(distance_from_cannon(box), ring_radius) << where;
+            }
+        }
+    }
+}
+
+// The headlines' middles on the field's middle, within a field pixel.
+TEST_P(TextFitAtScale, HeadlinesStandOnTheFieldsMiddle) {
+    for (const Language& language : languages) {
+        choose_language(language);
+        const HudTexts texts(font);
+        for (const sf::Text* headline : {&texts.gameover, &texts.win, &texts.pauza}) {
+            const sf::FloatRect box = text_at_scale(*headline, scale).getGlobalBounds();
+            EXPECT_NEAR(box.left + box.width / 2, field_centre_x, 1)
+                << headline->getString().toAnsiString() << " at scale " << scale;
+        }
+        sf::Text runda;
+        set_up_runda(runda, font);
+        for (const std::string& string : numbered_strings(text(TextKey::runda, language), 1, 24)) {
+            centre_runda(runda, sf::String::fromUtf8(string.begin(), string.end()));
+            const sf::FloatRect box = text_at_scale(runda, scale).getGlobalBounds();
+            EXPECT_NEAR(box.left + box.width / 2, field_centre_x, 1) << string << " at scale " << scale;
+        }
+    }
+}
+
+// Pausing after a round's end shows the pause apart from every round-end text.
+TEST_P(TextFitAtScale, PauseStandsApartFromTheRoundsEnd) {
+    for (const Language& language : languages) {
+        choose_language(language);
+        const HudTexts texts(font);
+        const sf::FloatRect pauza = text_at_scale(texts.pauza, scale).getGlobalBounds();
+        for (const sf::Text* end : {&texts.gameover, &texts.win, &texts.dalej, &texts.nowy_rekord}) {
+            EXPECT_FALSE(overlap(pauza, text_at_scale(*end, scale).getGlobalBounds()))
+                << end->getString().toAnsiString() << " at scale " << scale;
+        }
     }
 }
 

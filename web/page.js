@@ -309,7 +309,7 @@ function playTune(file) {
 // --- input: the field pixel under the pointer, the keys of the game ---
 
 const keys = { Escape: 0, KeyP: 1, Enter: 2, NumpadEnter: 2, Space: 3, KeyD: 4, KeyF: 5,
-               ArrowUp: 6, ArrowDown: 7, ArrowLeft: 8, ArrowRight: 9, KeyS: 10 };
+               ArrowUp: 6, ArrowDown: 7, ArrowLeft: 8, ArrowRight: 9, ShiftLeft: 10, ShiftRight: 10, KeyS: 11 };
 
 function fieldPoint(clientX, clientY) {
   const box = canvas.getBoundingClientRect();
@@ -344,10 +344,30 @@ window.addEventListener('keydown', event => {
   startAudio();
   if (event.code === 'KeyM') Module._page_switch_effects();
   else if (event.code === 'KeyN') Module._page_switch_music();
-  else if (event.code in keys) Module._page_key(keys[event.code]);
+  else if (event.code in keys) Module._page_key(keys[event.code], event.shiftKey ? 1 : 0);
   else return;
   event.preventDefault();
 });
+// Aiming by keys turns the cannon while an arrow is held.
+window.addEventListener('keyup', event => {
+  if (event.code in keys) Module._page_key_up(keys[event.code]);
+});
+// Keys let go in another window are never heard here: those that turn the cannon count as let go.
+window.addEventListener('blur', () => {
+  for (const key of [keys.ArrowLeft, keys.ArrowRight, keys.ShiftLeft]) Module._page_key_up(key);
+});
+
+// The first gamepad in the browser's standard layout: A, B, Start, the d-pad and the left stick.
+const padButtons = [[14, 1], [15, 2], [12, 4], [13, 8], [0, 16], [1, 32], [9, 64]];
+const stickUnit = 1000;
+
+function readPad() {
+  const pad = navigator.getGamepads ? Array.from(navigator.getGamepads()).find(p => p && p.connected) : null;
+  if (!pad) return Module._page_pad(0, 0);
+  let bits = 0;
+  for (const [button, bit] of padButtons) if (pad.buttons[button] && pad.buttons[button].pressed) bits |= bit;
+  Module._page_pad(Math.round((pad.axes[0] || 0) * stickUnit), bits);
+}
 
 // --- the player's files: replays to download, replays and packs to open ---
 
@@ -411,6 +431,7 @@ function tick(now) {
   owed = last === null ? frameMs : Math.min(owed + now - last, mostStepsAtOnce * frameMs);
   last = now;
   let painted = null;
+  readPad();
   while (owed >= frameMs - 0.5) {
     owed -= frameMs;
     const step = JSON.parse(Module.UTF8ToString(Module._page_step()));

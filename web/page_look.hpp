@@ -2,6 +2,7 @@
 // field pixels, for the page's canvas.
 #pragma once
 
+#include "game/hud_places.hpp"
 #include "web/sketch.hpp"
 
 namespace bublarium::page_look {
@@ -23,17 +24,23 @@ struct PlacedText {
     TextLook look;
 };
 
+constexpr TextAnchor anchor(TextAlign align) { return align == TextAlign::centre ? TextAnchor::centre : TextAnchor::left; }
+
+constexpr PlacedText placed(const TextPlace& place, Rgba colour, bool bold, float outline, float line_spacing = 1) {
+    return {place.x, place.y, {static_cast<int>(place.size), colour, bold, outline, anchor(place.align), line_spacing}};
+}
+
 // The HUD's numbers; the score's second line sits closer under the first.
-inline constexpr PlacedText punkty{40, 300, {25, {255, 255, 0}, true, hud_outline, TextAnchor::left, 0.8f}};
-inline constexpr PlacedText bonusy{40, 280, {25, {255, 0, 0}, true, hud_outline}};
-inline constexpr PlacedText boom{222, 285, {25, {0, 255, 255}, true, hud_outline}};
+inline constexpr PlacedText punkty = placed(punkty_place, {255, 255, 0}, true, hud_outline, 0.8f);
+inline constexpr PlacedText bonusy = placed(bonusy_place, {255, 0, 0}, true, hud_outline);
+inline constexpr PlacedText boom = placed(boom_place, {0, 255, 255}, true, hud_outline);
 
 // The messages over the board.
-inline constexpr PlacedText gameover{120, 140, {30, {255, 0, 0}, false, message_outline}};
-inline constexpr PlacedText win{135, 140, {30, {90, 235, 90}, false, message_outline}};
-inline constexpr PlacedText pauza{140, 140, {30, {255, 255, 0}, false, message_outline}};
-inline constexpr PlacedText dalej{175, 185, {18, {255, 255, 255}, false, message_outline, TextAnchor::centre}};
-inline constexpr PlacedText nowy_rekord{175, 105, {22, {255, 255, 0}, true, message_outline, TextAnchor::centre}};
+inline constexpr PlacedText gameover = placed(gameover_place, {255, 0, 0}, false, message_outline);
+inline constexpr PlacedText win = placed(win_place, {90, 235, 90}, false, message_outline);
+inline constexpr PlacedText pauza = placed(pauza_place, {255, 255, 0}, false, message_outline);
+inline constexpr PlacedText dalej = placed(dalej_place, {255, 255, 255}, false, message_outline);
+inline constexpr PlacedText nowy_rekord = placed(nowy_rekord_place, {255, 255, 0}, true, message_outline);
 
 // The ball tints: the pictures multiplied by them.
 inline constexpr Rgba red_tint{255, 145, 145};
@@ -53,7 +60,8 @@ inline constexpr Rgba top_rim_colour{255, 0, 0};
 inline constexpr float top_rim = 2;
 inline constexpr float locked_rim_width = 1;
 inline constexpr int number_size = 11;
-inline constexpr PlacedText runda{137, 20, {25, {255, 255, 0}, true}};
+inline constexpr PlacedText runda = placed(runda_place, {255, 255, 0}, true, 0);
+inline constexpr PlacedText round_name = placed(round_name_place, {255, 255, 255}, false, 0);
 inline constexpr PlacedText rekord{175, 52, {14, {255, 255, 255}, false, 0, TextAnchor::centre}};
 inline constexpr float hint_y = 304;
 inline constexpr float colours_y = 324;

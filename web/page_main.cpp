@@ -26,6 +26,7 @@
 #include "history/round_history.hpp"
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
+#include "screens/aim_input.hpp"
 #include "screens/application.hpp"
 #include "ground/catalogues.hpp"
 #include "screens/language.hpp"
@@ -63,6 +64,13 @@ std::string quoted_list(const std::vector<std::string>& texts) {
     return out + "]";
 }
 
+// The pad as the page's script last read it through the browser's Gamepad API.
+class PagePad final : public PadReader {
+public:
+    PadState state;
+    PadState read() override { return state; }
+};
+
 // The game of the page: the screens shown (the menus and rounds, or a replay), their host and input.
 struct Page {
     State s;
@@ -81,6 +89,8 @@ struct Page {
     // What the replay viewer says at the end of the replay, shown on the page.
     std::ostringstream verdict;
     AppInput input;
+    PagePad pad;
+    AimInput aim{pad};
     int status = going_on;
     std::string answer;
 
@@ -138,10 +148,12 @@ struct Page {
 
     const std::string& step() {
         const bool in_menus = app && app->in_menus();
-        if (in_menus) sounds.hear_menu_keys(input, app->on_wheel());
+        // A replay's viewer has keys of its own and no aim to take.
+        const AppInput seen = aim.steer(input, app && !in_menus);
+        if (in_menus) sounds.hear_menu_keys(seen, app->on_wheel());
         AppStep step{};
         if (status == going_on) {
-            step = screens().step(input);
+            step = screens().step(seen);
             if (step.exit_status) status = *step.exit_status;
         }
         if (in_menus) sounds.menus_stepped(app->in_menus());
@@ -172,14 +184,26 @@ struct Page {
 
 Page* page = nullptr;
 
-void add_event(AppEventType type, AppKey key, int x, int y, MouseButton button) {
+void add_event(AppEventType type, AppKey key, int x, int y, MouseButton button, bool shift = false) {
     AppEvent event;
     event.type = type;
     event.key = key;
     event.point = {x, y};
     event.button = button;
+    event.shift = shift;
     page->input.events.push_back(event);
 }
+
+void add_key(AppEventType type, int key, bool shift) {
+    if (key >= 0 && key <= static_cast<int>(AppKey::Other)) {
+        add_event(type, static_cast<AppKey>(key), 0, 0, MouseButton::left, shift);
+    }
+}
+
+// The pad's buttons as page_pad() receives them, one bit each.
+enum PadBit { pad_left = 1, pad_right = 2, pad_up = 4, pad_down = 8, pad_a = 16, pad_b = 32, pad_start = 64 };
+// page_pad() receives the stick's lean in thousandths.
+constexpr double stick_unit = 1000;
 
 }  // namespace
 }  // namespace bublarium
@@ -207,12 +231,27 @@ EMSCRIPTEN_KEEPALIVE void page_start(const char* languages) {
     page->start_game();
 }
 
-// A key of the game, by its place in AppKey.
-EMSCRIPTEN_KEEPALIVE void page_key(int key) {
-    if (key >= 0 && key <= static_cast<int>(AppKey::Other)) {
-        add_event(AppEventType::KeyPressed, static_cast<AppKey>(key), 0, 0, MouseButton::left);
-    }
+// A key of the game going down, by its place in AppKey, with Shift held or not.
+EMSCRIPTEN_KEEPALIVE void page_key(int key, int shift) { add_key(AppEventType::KeyPressed, key, shift != 0); }
+
+// A key of the game let go: aiming by keys turns the cannon while one is held.
+EMSCRIPTEN_KEEPALIVE void page_key_up(int key) { add_key(AppEventType::KeyReleased, key, false); }
+
+// The first gamepad's state this frame: its stick's lean in thousandths, its buttons as PadBit bits.
+EMSCRIPTEN_KEEPALIVE void page_pad(int stick_x, int buttons) {
+    PadState& pad = page->pad.state;
+    pad.stick_x = stick_x / stick_unit;
+    pad.left = (buttons & pad_left) != 0;
+    pad.right = (buttons & pad_right) != 0;
+    pad.up = (buttons & pad_up) != 0;
+    pad.down = (buttons & pad_down) != 0;
+    pad.a = (buttons & pad_a) != 0;
+    pad.b = (buttons & pad_b) != 0;
+    pad.start = (buttons & pad_start) != 0;
 }
+
+// Aiming by keys and the pad's stick, on (1) unless switched off (0).
+EMSCRIPTEN_KEEPALIVE void page_keyboard_aim(int on) { page->aim.switch_keyboard_aim(on != 0); }
 
 EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y) {
     page->input.mouse = {x, y};
@@ -264,6 +303,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_open_pack(const char* path, const char* na
     page->pack = std::move(reading.pack);
     const std::string word = pack_word(name);
     page->rounds = pack_rounds(word, static_cast<int>(page->pack->rounds.size()));
+    page->rounds.names = round_names(*page->pack);
     page->start_game(named_after_pack(records_file_name, word), name, reading.fingerprint);
     return page->answer.c_str();
 }

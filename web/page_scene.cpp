@@ -184,7 +184,7 @@ void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& re
     sketch.clear();
     sketch.circle(wheel_centre, wheel_centre, wheel_disc_radius, wheel_disc, wheel_disc, 0);
     sketch.picture(DataFile::tlo, 0, 0, wheel_backdrop);
-    for (int n = 1; n <= round_count; ++n) {
+    for (int n = 1; n <= wheel.shown; ++n) {
         const WheelCircle& circle = wheel.circles[n - 1];
         const FieldSpot centre = circle_centre(circle.rotation + shake_offset(wheel, n));
         Rgba rim = circle.unlocked ? open_fill : locked_rim;
@@ -200,6 +200,7 @@ void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& re
         sketch.text(std::to_string(n), std::round(centre.x), std::round(centre.y) - number_size * 0.5f, number);
     }
     place(sketch, shown_text(TextKey::runda) + std::to_string(wheel.round), runda);
+    place(sketch, wheel.name, round_name);
     if (const std::optional<Record> best = records.of(wheel.round)) {
         place(sketch, record_text(*best, shown_language()), rekord);
     }

@@ -26,11 +26,12 @@ void DesktopHost::play_cues(const FrameCues& cues, bool paused) {
 
 int DesktopHost::run(AppScreens& screens, const Application* app) {
     for (;;) {
-        const AppInput input = window_.host().take_input();
+        const bool in_menus = app != nullptr && app->in_menus();
+        // A replay's viewer has keys of its own and no aim to take.
+        const AppInput input = aim_.steer(window_.host().take_input(), app != nullptr && !in_menus);
         if (window_.host().rescaled()) {
             menus_.follow_scale();
         }
-        const bool in_menus = app != nullptr && app->in_menus();
         if (in_menus) {
             menus_.hear(input, app->on_wheel());
         }

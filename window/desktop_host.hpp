@@ -2,7 +2,9 @@
 // of the screens, the frame shown.
 #pragma once
 
+#include "screens/aim_input.hpp"
 #include "screens/app_host.hpp"
+#include "window/joystick_pad.hpp"
 #include "window/notices.hpp"
 #include "window/sfml_menu_screen.hpp"
 
@@ -26,12 +28,16 @@ public:
     // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files
     // shows over the frames.
     int run(AppScreens& screens, const Application* app = nullptr);
+    // Aiming by the arrow keys and the pad's stick, on unless switched off.
+    void switch_keyboard_aim(bool on) { aim_.switch_keyboard_aim(on); }
 
 private:
     GameWindow& window_;
     SoundPlayer& sounds_;
     SfmlMenuScreen menus_;
     Notices notices_;
+    JoystickPad pad_;
+    AimInput aim_{pad_};
 };
 
 }  // namespace bublarium

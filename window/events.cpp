@@ -18,6 +18,8 @@ AppKey app_key(sf::Keyboard::Key code) {
         case sf::Keyboard::Down: return AppKey::Down;
         case sf::Keyboard::Left: return AppKey::Left;
         case sf::Keyboard::Right: return AppKey::Right;
+        case sf::Keyboard::LShift:
+        case sf::Keyboard::RShift: return AppKey::Shift;
         default: return AppKey::Other;
     }
 }
@@ -43,8 +45,10 @@ AppEvent app_event(const sf::RenderWindow& okno, const sf::Event& zdarzenie) {
             event.point = field_point(okno, zdarzenie.mouseButton.x, zdarzenie.mouseButton.y);
             break;
         case sf::Event::KeyPressed:
-            event.type = AppEventType::KeyPressed;
+        case sf::Event::KeyReleased:
+            event.type = zdarzenie.type == sf::Event::KeyPressed ? AppEventType::KeyPressed : AppEventType::KeyReleased;
             event.key = app_key(zdarzenie.key.code);
+            event.shift = zdarzenie.key.shift;
             break;
         default: event.type = AppEventType::Other; break;
     }

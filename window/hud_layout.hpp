@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include "game/hud_places.hpp"
+
 namespace bublarium {
 
 struct HudTextLook {
@@ -23,8 +25,11 @@ inline const sf::Color outline_colour(10, 10, 20);
 constexpr float hud_outline = 1;
 
 // The score's second line sits closer under the first, so that it ends above the window's bottom.
-inline const HudTextLook punkty_look{40, 300, 25, sf::Color(255, 255, 0), true, hud_outline, 0.8f};
-inline const HudTextLook bonusy_look{40, 280, 25, sf::Color(255, 0, 0), true, hud_outline, 1};
-inline const HudTextLook boom_look{222, 285, 25, sf::Color(0, 255, 255), true, hud_outline, 1};
+inline const HudTextLook punkty_look{punkty_place.x, punkty_place.y, punkty_place.size, sf::Color(255, 255, 0),
+                                     true, hud_outline, 0.8f};
+inline const HudTextLook bonusy_look{bonusy_place.x, bonusy_place.y, bonusy_place.size, sf::Color(255, 0, 0),
+                                     true, hud_outline, 1};
+inline const HudTextLook boom_look{boom_place.x, boom_place.y, boom_place.size, sf::Color(0, 255, 255),
+                                   true, hud_outline, 1};
 
 }  // namespace bublarium

@@ -1,9 +1,9 @@
 #include "window/hud_texts.hpp"
 
 #include <string>
+#include <utility>
 
 #include "game/hud.hpp"
-#include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "screens/language.hpp"
 #include "window/hud_layout.hpp"
@@ -16,14 +16,6 @@ constexpr float message_outline = 2.5f;
 
 // Each message its own colour: the pause neutral, a win green, a loss red.
 const sf::Color win_colour(90, 235, 90);
-
-// The line under a round-end message sits centred across the window, below the message.
-constexpr float dalej_y = 185;
-constexpr unsigned int dalej_size = 18;
-
-// A new record is said centred across the window, above the win text.
-constexpr float nowy_rekord_y = 105;
-constexpr unsigned int nowy_rekord_size = 22;
 
 sf::String utf8(const std::string& text) { return sf::String::fromUtf8(text.begin(), text.end()); }
 
@@ -43,6 +35,10 @@ void set_up(sf::Text& text, const sf::Font& font, sf::Color colour, sf::Uint32 s
     text.setOutlineThickness(outline);
 }
 
+void set_up(sf::Text& text, const sf::Font& font, sf::Color colour, sf::Uint32 style, const TextPlace& place) {
+    set_up(text, font, colour, style, place.x, place.y, place.size, message_outline);
+}
+
 void set_up(sf::Text& text, const sf::Font& font, const HudTextLook& look) {
     set_up(text, font, look.colour, look.bold ? sf::Text::Bold : sf::Text::Regular, look.x, look.y, look.size,
            look.outline);
@@ -55,19 +51,20 @@ HudTexts::HudTexts(const sf::Font& font) {
     set_up(punkty, font, punkty_look);
     set_up(bonusy, font, bonusy_look);
     set_up(text, font, boom_look);
-    set_up(gameover, font, sf::Color::Red, sf::Text::Regular, 120, 140, 30, message_outline);
-    set_up(win, font, win_colour, sf::Text::Regular, 135, 140, 30, message_outline);
-    set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, 140, 140, 30, message_outline);
-    set_up(dalej, font, sf::Color::White, sf::Text::Regular, window_size / 2.0f, dalej_y, dalej_size, message_outline);
-    set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, window_size / 2.0f, nowy_rekord_y, nowy_rekord_size,
-           message_outline);
-    gameover.setString(utf8(shown_text(TextKey::koniec_gry)));
-    win.setString(utf8(shown_text(TextKey::wygrana)));
-    pauza.setString(utf8(shown_text(TextKey::pauza)));
-    dalej.setString(utf8(shown_text(TextKey::dalej)));
-    centre_across(dalej);
-    nowy_rekord.setString(utf8(shown_text(TextKey::nowy_rekord)));
-    centre_across(nowy_rekord);
+    set_up(gameover, font, sf::Color::Red, sf::Text::Regular, gameover_place);
+    set_up(win, font, win_colour, sf::Text::Regular, win_place);
+    set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, pauza_place);
+    set_up(dalej, font, sf::Color::White, sf::Text::Regular, dalej_place);
+    set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, nowy_rekord_place);
+    const std::pair<sf::Text*, TextKey> messages[] = {{&gameover, TextKey::koniec_gry},
+                                                      {&win, TextKey::wygrana},
+                                                      {&pauza, TextKey::pauza},
+                                                      {&dalej, TextKey::dalej},
+                                                      {&nowy_rekord, TextKey::nowy_rekord}};
+    for (const auto& [message, key] : messages) {
+        message->setString(utf8(shown_text(key)));
+        centre_across(*message);
+    }
 }
 
 void refresh_hud_texts(HudTexts& texts, const State& s) {

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         pack = std::move(reading.pack);
         const std::string word = pack_word(*pack_path);
         rounds = pack_rounds(word, static_cast<int>(pack.rounds.size()));
+        rounds.names = round_names(pack);
         records_path = named_after_pack(records_file_name, word);
         replay_pack = std::filesystem::absolute(*pack_path).lexically_normal().string();
         pack_fingerprint = reading.fingerprint;

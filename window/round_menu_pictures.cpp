@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/hud_places.hpp"
 #include "ground/geometry.hpp"
 #include "menus/menu_pointer.hpp"
 #include "screens/data_files.hpp"
@@ -83,9 +84,16 @@ std::vector<sf::Text> hint_lines(const sf::Font& font) {
 void set_up_runda(sf::Text& runda, const sf::Font& font) {
     runda.setFont(font);
     runda.setFillColor(sf::Color::Yellow);
-    runda.setPosition(137, 20);
-    runda.setCharacterSize(25);
+    runda.setPosition(runda_place.x, runda_place.y);
+    runda.setCharacterSize(runda_place.size);
     runda.setStyle(sf::Text::Bold);
+}
+
+// The origin on a whole pixel, so that the letters stay sharp.
+void centre_runda(sf::Text& runda, const sf::String& words) {
+    runda.setString(words);
+    const sf::FloatRect box = runda.getLocalBounds();
+    runda.setOrigin(std::round(box.left + box.width / 2), 0);
 }
 
 void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record) {
@@ -99,6 +107,10 @@ void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record)
 RoundMenuPictures::RoundMenuPictures(const RecordTable& records, int scale) : records(records) {
     load(font, DataFile::czcionka);
     set_up_runda(runda, font);
+    name.setFont(font);
+    name.setFillColor(sf::Color::White);
+    name.setCharacterSize(round_name_place.size);
+    name.setPosition(round_name_place.x, round_name_place.y);
     load_picture(tl, DataFile::tlo, scale);
     show_picture(tlo, tl, picture_scale_for(scale));
     tlo.setPosition(0, 0);
@@ -146,11 +158,14 @@ void RoundMenuPictures::draw(sf::RenderWindow& okno, const Wheel& wheel) {
     okno.clear(sf::Color::Black);
     okno.draw(kolo);
     okno.draw(tlo);
-    for (int n = 1; n <= round_count; ++n) {
+    for (int n = 1; n <= wheel.shown; ++n) {
         draw_circle(okno, wheel, n);
     }
-    runda.setString(shown_text(TextKey::runda) + std::to_string(wheel.round));
+    centre_runda(runda, from_utf8(shown_text(TextKey::runda) + std::to_string(wheel.round)));
     draw_text(okno, runda);
+    name.setString(from_utf8(wheel.name));
+    name.setOrigin(std::round(name.getLocalBounds().left + name.getLocalBounds().width / 2), 0);
+    draw_text(okno, name);
     if (const std::optional<Record> best = records.of(wheel.round)) {
         set_up_rekord(rekord, font, *best);
         draw_text(okno, rekord);

@@ -14,6 +14,8 @@ namespace bublarium {
 
 // The settings of the wheel's text `runda`: its place, size, style and colour.
 void set_up_runda(sf::Text& runda, const sf::Font& font);
+// Shows `words` in `runda`, centred on the field's middle.
+void centre_runda(sf::Text& runda, const sf::String& words);
 // The record line under `runda`: its settings, its text and its place, centred across the wheel.
 void set_up_rekord(sf::Text& rekord, const sf::Font& font, const Record& record);
 
@@ -31,6 +33,7 @@ private:
 
     sf::Font font;
     sf::Text runda;
+    sf::Text name;  // the round's name, under `runda`
     sf::Text rekord;
     const RecordTable& records;
     sf::Texture tl;

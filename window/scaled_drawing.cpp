@@ -19,6 +19,14 @@ sf::Text text_at_scale(const sf::Text& text, int scale) {
     sharp.setCharacterSize(text.getCharacterSize() * static_cast<unsigned int>(scale));
     sharp.setOutlineThickness(text.getOutlineThickness() * by);
     sharp.setOrigin(text.getOrigin() * by);
+    // An origin inside the letters, as a centred text has, keeps its share of their width, which
+    // hinting changes from scale to scale: the middle stays where the text was centred.
+    const sf::FloatRect box = text.getLocalBounds();
+    if (text.getOrigin().x != 0 && box.width > 0) {
+        const sf::FloatRect sharp_box = sharp.getLocalBounds();
+        const float share = (text.getOrigin().x - box.left) / box.width;
+        sharp.setOrigin(sharp_box.left + share * sharp_box.width, sharp.getOrigin().y);
+    }
     sharp.setScale(text.getScale() / by);
     return sharp;
 }

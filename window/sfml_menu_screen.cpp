@@ -12,16 +12,30 @@ SfmlMenuScreen::SfmlMenuScreen(sf::RenderWindow& okno, WindowHost& window, Sound
                                const RecordTable& records)
     : okno(okno), window(window), player(player), records(records) {}
 
+// Loading and reducing a menu's pictures takes a good part of a second, so each menu keeps them for
+// as long as the scale and the language they were made for stay.
+SfmlMenuScreen::MadeFor SfmlMenuScreen::made_for_now() const { return {drawing_scale(okno), shown_language()}; }
+
+void SfmlMenuScreen::make_main_pictures() {
+    if (main_pictures && main_made_for == made_for_now()) return;
+    main_made_for = made_for_now();
+    main_pictures.emplace(main_made_for.scale);
+}
+
+void SfmlMenuScreen::make_round_pictures() {
+    if (round_pictures && round_made_for == made_for_now()) return;
+    round_made_for = made_for_now();
+    round_pictures.emplace(records, round_made_for.scale);
+}
+
 void SfmlMenuScreen::open_main_menu() {
-    round_pictures.reset();
-    main_pictures.emplace(drawing_scale(okno));
+    make_main_pictures();
     window.show_menu(shown_text(TextKey::main_menu_title));
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::open_round_menu() {
-    main_pictures.reset();
-    round_pictures.emplace(records, drawing_scale(okno));
+    make_round_pictures();
     window.show_menu(shown_text(TextKey::round_menu_title));
     player.play_tune(Tune::menus);
 }
@@ -33,8 +47,8 @@ void SfmlMenuScreen::open_settings() {
 }
 
 void SfmlMenuScreen::follow_scale() {
-    if (main_pictures) main_pictures.emplace(drawing_scale(okno));
-    if (round_pictures) round_pictures.emplace(records, drawing_scale(okno));
+    if (main_pictures) make_main_pictures();
+    if (round_pictures) make_round_pictures();
 }
 
 void SfmlMenuScreen::hear(const AppInput& input, bool wheel) {

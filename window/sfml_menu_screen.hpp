@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "ground/texts.hpp"
 #include "menus/menu_screen.hpp"
 #include "screens/app_input.hpp"
 #include "screens/menu_key_sounds.hpp"
@@ -43,6 +44,15 @@ public:
     void follow_scale();
 
 private:
+    struct MadeFor {
+        int scale = 0;
+        Language language;
+        bool operator==(const MadeFor& other) const { return scale == other.scale && language == other.language; }
+    };
+    MadeFor made_for_now() const;
+    void make_main_pictures();
+    void make_round_pictures();
+
     sf::RenderWindow& okno;
     WindowHost& window;
     SoundPlayer& player;
@@ -50,6 +60,8 @@ private:
     MenuKeySounds key_sounds;
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
+    MadeFor main_made_for;
+    MadeFor round_made_for;
     SettingsDrawing settings_drawing;
 };
 

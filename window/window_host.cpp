@@ -36,6 +36,13 @@ AppInput WindowHost::take_input() {
             rescaled_ = true;
         }
         input.events.push_back(app_event(okno_, zdarzenie));
+        if (zdarzenie.type == sf::Event::LostFocus) {
+            // Keys let go in another window are never heard here: the keys that turn the cannon while held
+            // count as let go, so that it never turns on by itself.
+            for (const AppKey key : {AppKey::Left, AppKey::Right, AppKey::Shift}) {
+                input.events.push_back({AppEventType::KeyReleased, key, MouseButton::left, {}});
+            }
+        }
     }
     return input;
 }

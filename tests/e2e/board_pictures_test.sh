@@ -29,8 +29,8 @@ pictures=("$output"/runda_*.png)
 grep -q "runda_01.png  Bublarium 2020      Runda: 1               ->138" "$work/out.txt" ||
     fail "round 1 does not have 138 balls"
 
-# The box the pause text covers, over the top rows of round 1's board.
-pause_text_box=100x30+140+144
+# The box the pause text covers, over the lower part of the field, centred on its middle.
+pause_text_box=100x30+125+230
 # Prints how many pixels of the pause text's box in FILE are outline-dark and how many text-yellow.
 count_text_colours() {
     convert "$1" -crop "$pause_text_box" +repage txt:- | awk -F'[(),]' '
@@ -51,7 +51,7 @@ echo "pause text box: dark $board_dark -> $paused_dark, yellow $board_yellow -> 
     fail "the round tool did not draw round 1"
 # The boxes of "Bonus: 0" (below the field's bar), the score and "Boom: 6", clear of the cannon, which
 # the window aims at the mouse.
-for box in 95x20+40+286 90x50+40+300 128x30+222+285; do
+for box in 90x20+36+285 80x45+36+304 105x24+214+288; do
     differing=$(compare -metric AE -fuzz 3% -extract "$box" "$output/runda_01_bez_okna.png" "$output/runda_01.png" \
         null: 2>&1 || true)
     echo "HUD box $box: $differing pixels differ between the round tool and the window"

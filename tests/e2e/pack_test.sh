@@ -4,7 +4,8 @@
 # mistake, stops the game before any window with status 2 and one line naming the problem; a good pack
 # played for the first time opens on its round 1 with the pack named in the title, keeps its progress
 # in liczby-<pack>.txt and leaves liczby.txt alone; its replay names the pack file, and bublarium-sim
-# finds it to match. The screenshot stays in SCREENSHOTS for a person to look at.
+# finds it to match; its wheel shows the pack's two rounds only. The screenshots stay in SCREENSHOTS
+# for a person to look at.
 set -euo pipefail
 
 game=$1
@@ -59,6 +60,16 @@ only_round_1="1 $(printf '0 %.0s' $(seq 23))"
     fail "the wheel did not save the pack's progress in liczby-moje.txt"
 # The wheel marks the round at the top in its first frame; Enter before that does nothing.
 sleep 1
+# Two circles, one per round of the pack: round 1 open at the top, round 2 locked to its right, and
+# nothing where a wheel of 24 rounds has round 24, to its left; each looked at beside its number.
+screenshot "$wheel" "$shots/0_pack_wheel.png"
+circle_fill() {
+    convert "$shots/0_pack_wheel.png" -format "%[pixel:p{$1,$2}]" info:
+}
+locked_fill="srgb(40,55,110)"
+[ "$(circle_fill 168 83)" = "srgb(255,255,0)" ] || fail "round 1's circle is not drawn open at the top"
+[ "$(circle_fill 192 86)" = "$locked_fill" ] || fail "round 2's circle is not drawn beside round 1's"
+[ "$(circle_fill 144 86)" != "$locked_fill" ] || fail "the wheel of a 2-round pack draws a circle for round 24"
 press "$wheel" Return
 # xdotool searches the titles byte by byte, so the window is found by its plain start and its whole
 # title read back as UTF-8.

@@ -121,11 +121,7 @@ echo "== a round ended from the main menu: Escape twice"
 rm -r replays
 "$game" </dev/null >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
-menu=$(open_main_menu)
-wheel=$(open_round_wheel "$menu" Return)
-press "$wheel" Return
-window=$(find_window_matching "^Bublarium 2020      Runda: 2 " 15)
-[ -n "$window" ] || { show_game_output; fail "Enter in the round wheel did not start round 2"; }
+menus_into_round_2
 sleep 1
 shoot "$window" 150 90
 press "$window" Escape

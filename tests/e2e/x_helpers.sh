@@ -183,3 +183,14 @@ menus_into_round_1() {
     window=$(find_window "$round1_title" 15)
     [ -n "$window" ] || { show_game_output; fail "Enter in the round wheel gave no window titled '$round1_title'"; }
 }
+
+# From the main menu of a freshly started game whose liczby.txt opens round 2, through the round wheel
+# (which marks the newest round open) into round 2; sets `window` to the game window.
+menus_into_round_2() {
+    local menu wheel
+    menu=$(open_main_menu)
+    wheel=$(open_round_wheel "$menu" Return)
+    press "$wheel" Return
+    window=$(find_window_matching "^Bublarium 2020      Runda: 2 " 15)
+    [ -n "$window" ] || { show_game_output; fail "Enter in the round wheel did not start round 2"; }
+}

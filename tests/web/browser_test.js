@@ -1,8 +1,8 @@
 // node browser_test.js SITE NATIVE_SIM OUT: the page in Debian's Chromium, headless, served from SITE on
 // 127.0.0.1. It loads without a console error, shows the title menu, starts round 1 with clicks, fires a
-// shot, pauses, writes a replay that the native simulator and the page play back as recorded, plays back a
-// desktop replay, wins a round of a pack opened from a file and keeps that unlock over a reload, takes a
-// tap, and sets a damaged records file aside with a message. Screenshots go to OUT.
+// shot, aims by the arrow keys, pauses, writes a replay that the native simulator and the page play back
+// as recorded, plays back a desktop replay, wins a round of a pack opened from a file and keeps that unlock
+// over a reload, takes a tap, and sets a damaged records file aside with a message. Screenshots go to OUT.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -135,6 +135,13 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
                                { timeout: 15000 });
   }
 
+  // The arrow keys aim: Left until the cannon stops at its left limit (155 degrees), then Right five steps
+  // of 2 degrees. The replay below keeps that aim as the frame's mouse point on the aim's arc.
+  for (let step = 0; step < 80; step++) await page.keyboard.press('ArrowLeft');
+  for (let step = 0; step < 5; step++) await page.keyboard.press('ArrowRight');
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'aimed_by_keys.png') });
+
   await page.keyboard.press('p');
   await page.waitForTimeout(300);
   assert.ok((await texts(page)).some(text => text.startsWith('PAUZA')), 'P shows the pause');
@@ -149,6 +156,7 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#pobierz')]);
   const replay = path.join(out, 'browser_replay.txt');
   await download.saveAs(replay);
+  assert.ok(/ pointer 28 227$/m.test(fs.readFileSync(replay, 'utf8')), 'the keys aim at the arc point of 145 degrees');
   execFileSync(nativeSim, ['--replay', replay], { stdio: 'inherit' });
   // Opened in the page, the replay plays back to the same end; Escape leaves it for the title menu.
   await page.setInputFiles('#plik-powtorki', replay);

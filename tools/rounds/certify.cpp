@@ -13,6 +13,7 @@
 #include "history/replay_text.hpp"
 #include "history/round_recorder.hpp"
 #include "kit/bot_round.hpp"
+#include "kit/headless_host.hpp"
 
 namespace bublarium::rounds {
 namespace {
@@ -24,6 +25,19 @@ std::string replay_name(int round) {
 }
 
 }  // namespace
+
+std::optional<Certificate> certify_round(const RoundPack& pack, int round, int tries, Replay header) {
+    header.round = round;
+    // The title a new window shows as its first round starts.
+    header.title = kit::HeadlessHost(pack).title();
+    for (int seed = 1; seed <= tries; ++seed) {
+        header.seed = static_cast<unsigned int>(seed);
+        RoundRecorder recorder(header, started_round(round));
+        const kit::RoundOutcome game = kit::play_bot_round(round, kit::Strength::Planner, header.seed, pack, &recorder);
+        if (game.result == RoundResult::won) return Certificate{header.seed, game.shots, recorder.replay()};
+    }
+    return std::nullopt;
+}
 
 int certify(const std::string& file, const std::optional<std::string>& out, int tries) {
     const PackReading reading = read_round_pack_file(file);
@@ -43,25 +57,19 @@ int certify(const std::string& file, const std::optional<std::string>& out, int 
     for (int round = 1; round <= rounds; ++round) {
         std::cout << "round " << round << " \"" << reading.pack.rounds[static_cast<std::size_t>(round) - 1].name
                   << "\": " << std::flush;
-        bool won = false;
-        for (int seed = 1; seed <= tries && !won; ++seed) {
-            header.round = round;
-            header.seed = static_cast<unsigned int>(seed);
-            RoundRecorder recorder(header, started_round(round));
-            const kit::RoundOutcome game =
-                kit::play_bot_round(round, kit::Strength::Planner, header.seed, reading.pack, &recorder);
-            if (game.result != RoundResult::won) continue;
-            won = true;
-            ++certified;
-            std::cout << "won (seed " << seed << ", " << game.shots << " shots)";
-            if (out) {
-                const std::string path = (std::filesystem::path(*out) / replay_name(round)).string();
-                const bool saved = write_file_atomically(path, replay_text(recorder.replay()));
-                written = written && saved;
-                std::cout << (saved ? ", " + path : ", but " + path + " cannot be written");
-            }
+        const std::optional<Certificate> win = certify_round(reading.pack, round, tries, header);
+        if (!win) {
+            std::cout << "not won in " << tries << " tries\n";
+            continue;
         }
-        if (!won) std::cout << "not won in " << tries << " tries";
+        ++certified;
+        std::cout << "won (seed " << win->seed << ", " << win->shots << " shots)";
+        if (out) {
+            const std::string path = (std::filesystem::path(*out) / replay_name(round)).string();
+            const bool saved = write_file_atomically(path, replay_text(win->replay));
+            written = written && saved;
+            std::cout << (saved ? ", " + path : ", but " + path + " cannot be written");
+        }
         std::cout << '\n';
     }
     std::cout << file << ": " << certified << " of " << rounds << " rounds certified winnable\n";

@@ -3,6 +3,7 @@
 //   render FILE --round N -o OUT.png [--seed S]  the round's first frame as a picture, without a display
 //   export [-o FILE]                             the built-in pack, a start for a pack of one's own
 //   certify FILE [-o DIR] [--tries N]            each round won by the planning bot, kept as a replay
+//   generate --rounds N --seed S -o FILE         new rounds of rising hardness, each certified winnable
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "history/command_line.hpp"
 #include "tools/rounds/certify.hpp"
 #include "tools/rounds/commands.hpp"
+#include "tools/rounds/generate.hpp"
 
 namespace {
 
@@ -26,6 +28,7 @@ struct Arguments {
     std::string seed = "1";
     std::optional<std::string> out;
     int tries = rounds::default_certify_tries;
+    rounds::Generation generation;
 };
 
 ValueReader into(std::string& text) {
@@ -77,6 +80,37 @@ int run(int argc, char** argv) {
     add_value(*certify_command, "-o", "DIR", "the folder for the replays of the wins", into(arguments.out));
     add_value(*certify_command, "--tries", "N", with_default("seeds tried per round", std::to_string(arguments.tries)),
               [&arguments](const std::string& value) { arguments.tries = whole_number<int>("--tries", value); });
+    CLI::App* generate_command = rows.add_subcommand(
+        "generate",
+        "a pack of new rounds (map, colours, ceiling drops, specials) whose hardness rises from round to round:\n"
+        "each round is drawn, measured by games of the player-like strength, drawn again harder or gentler\n"
+        "until its win rate is near its target, and kept only when the planner wins it and a new player's\n"
+        "first aims do not doom it. The numbers stand in a comment above each round. One seed, one pack");
+    rounds::Generation& generation = arguments.generation;
+    const auto number = [](const std::string& option, int& into) {
+        return [option, &into](const std::string& value) { into = whole_number<int>(option, value); };
+    };
+    add_value(*generate_command, "--rounds", "N", "rounds in the pack, 1 to 24", number("--rounds", generation.rounds))
+        ->required();
+    add_value(*generate_command, "--seed", "S", "seeds every draw", [&generation](const std::string& value) {
+        generation.seed = whole_number<unsigned int>("--seed", value);
+    })->required();
+    add_value(*generate_command, "--target", "WIN_RATE",
+              with_default("the first round's target, 5 to 100 percent of games the player-like strength wins; the\n"
+                           "targets fall evenly to a quarter of it at the last round, so one number sets how\n"
+                           "gentle the whole pack is",
+                           std::to_string(generation.first_target)),
+              number("--target", generation.first_target));
+    add_value(*generate_command, "--tries", "N",
+              with_default("rounds drawn for each place at most", std::to_string(generation.tries)),
+              number("--tries", generation.tries));
+    add_value(
+        *generate_command, "--games", "K",
+        with_default("the player-like strength's games that measure a drawn round", std::to_string(generation.games)),
+        number("--games", generation.games));
+    add_value(*generate_command, "-o", "FILE", "the pack to write", [&generation](const std::string& value) {
+        generation.out = value;
+    })->required();
     if (argc < 2) throw UsageError(table.usage());
     if (const std::optional<int> status = table.read(argc, argv)) return *status;
     if (check_command->parsed()) return rounds::check(arguments.file);
@@ -85,6 +119,7 @@ int run(int argc, char** argv) {
     }
     if (export_command->parsed()) return rounds::export_pack(arguments.out);
     if (certify_command->parsed()) return rounds::certify(arguments.file, arguments.out, arguments.tries);
+    if (generate_command->parsed()) return rounds::generate(generation);
     throw UsageError(table.usage());
 }
 
