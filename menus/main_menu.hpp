@@ -19,8 +19,9 @@ constexpr int entry_quit = 5;    // saves the progress and ends the program
 constexpr int entry_count = 5;
 
 // `closed`: back to the running round; `round_menu`: entries 1 to 3 or key F; `process_end`: the
-// program ends with status 1 (entry 5 saves the progress first, a second Escape does not).
-enum class MainMenuEnd { closed, round_menu, process_end };
+// program ends with status 1 (entry 5 saves the progress first, a second Escape does not);
+// `how_to_play`: key H or the label "Jak grać", over the menu or the legend, which stay as they were.
+enum class MainMenuEnd { closed, round_menu, process_end, how_to_play };
 
 class MainMenu {
 public:

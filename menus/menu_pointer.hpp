@@ -23,6 +23,13 @@ constexpr int entry_spacing = 44;
 constexpr int entry_half_width = 115;
 constexpr int entry_half_height = 17;
 
+// The label "Jak grać" in the bottom-left corner of the title menu and of its legend; the pictures
+// letter it here.
+constexpr int how_to_play_label_left = 26;
+constexpr int how_to_play_label_right = 126;
+constexpr int how_to_play_label_top = 327;
+constexpr int how_to_play_label_bottom = 347;
+
 // The wheel's small circles ride on a ring about the field's centre.
 constexpr float wheel_centre = 175;
 constexpr float wheel_ring_radius = 91.923882f;  // 65·√2, where the circles have always stood
@@ -34,6 +41,8 @@ constexpr float shake_degrees = 4;
 
 // The entry under the point, 1 to 5; 0 for none.
 int entry_at(FieldPoint point);
+// Whether the point is on the label "Jak grać".
+bool on_how_to_play_label(FieldPoint point);
 // Where the centre of a small circle at this rotation lies; rotation top_rotation is straight above.
 FieldSpot circle_centre(float rotation);
 // The round whose circle, as last drawn, lies under the point; 0 for none.

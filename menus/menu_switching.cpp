@@ -32,11 +32,23 @@ MenusEnd Menus::back_to_game() {
 std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
     drawn_ = false;
     for (const MenuEvent& event : events) {
+        // The pages leave the main menu under them as it was: its entry, its legend.
+        if (how_) {
+            if (!how_->handle(event)) continue;
+            how_.reset();
+            screen_.open_main_menu();
+            return std::nullopt;
+        }
         if (main_) {
             const std::optional<MainMenuEnd> end = main_->handle(event);
             if (!end) continue;
             if (*end == MainMenuEnd::closed) return back_to_game();
             if (*end == MainMenuEnd::process_end) return MenusEnd::process_end;
+            if (*end == MainMenuEnd::how_to_play) {
+                how_.emplace();
+                screen_.open_how_to_play();
+                return std::nullopt;
+            }
             open(MenusStart::round_menu);
             return std::nullopt;
         }
@@ -51,6 +63,8 @@ std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
     if (round_) {
         round_->finish_frame();
         round_->draw(screen_);
+    } else if (how_) {
+        how_->draw(screen_);
     } else {
         main_->draw(screen_);
     }

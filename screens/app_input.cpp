@@ -19,6 +19,7 @@ Key game_key(AppKey key) {
 MenuKey menu_key(AppKey key) {
     switch (key) {
         case AppKey::F: return MenuKey::F;
+        case AppKey::H: return MenuKey::H;
         case AppKey::Escape: return MenuKey::Escape;
         case AppKey::Enter: return MenuKey::Enter;
         case AppKey::Up: return MenuKey::Up;

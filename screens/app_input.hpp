@@ -10,7 +10,7 @@
 namespace bublarium {
 
 enum class AppEventType { Closed, KeyPressed, MouseMoved, MousePressed, Other };
-enum class AppKey { Escape, P, Enter, Space, D, F, Up, Down, Left, Right, Other };
+enum class AppKey { Escape, P, Enter, Space, D, F, Up, Down, Left, Right, H, Other };
 enum class MouseButton { left, other };
 
 struct AppEvent {

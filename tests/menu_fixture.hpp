@@ -97,9 +97,10 @@ public:
     };
 
     std::deque<std::vector<MenuEvent>> frames;
-    std::vector<char> opened;  // 'M' main menu, 'R' round menu, in order
+    std::vector<char> opened;  // 'M' main menu, 'R' round menu, 'H' how to play, in order
     std::vector<MainFrame> main_frames;
     std::vector<Wheel> round_frames;
+    std::vector<int> how_to_play_pages;  // the page of each frame drawn
     std::optional<int> exit_status;
 
     FakeMenuScreen& press(std::vector<MenuKey> keys) {
@@ -129,6 +130,7 @@ public:
 
     void open_main_menu() override { opened.push_back('M'); }
     void open_round_menu() override { opened.push_back('R'); }
+    void open_how_to_play() override { opened.push_back('H'); }
     void draw_main_menu(int menu_wybor, bool legenda) override {
         note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         main_frames.push_back({menu_wybor, legenda});
@@ -137,6 +139,7 @@ public:
         note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         round_frames.push_back(wheel);
     }
+    void draw_how_to_play(int page) override { how_to_play_pages.push_back(page); }
 
 private:
     void note_stack(std::uintptr_t address) {

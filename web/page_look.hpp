@@ -35,6 +35,9 @@ inline constexpr PlacedText pauza{140, 140, {30, {255, 255, 0}, false, message_o
 inline constexpr PlacedText dalej{175, 185, {18, {255, 255, 255}, false, message_outline, TextAnchor::centre}};
 inline constexpr PlacedText nowy_rekord{175, 105, {22, {255, 255, 0}, true, message_outline, TextAnchor::centre}};
 
+// The replay viewer's line over the top of the field.
+inline constexpr PlacedText replay_overlay{175, 3, {12, {255, 255, 255}, true, message_outline, TextAnchor::centre}};
+
 // The ball tints: the pictures multiplied by them.
 inline constexpr Rgba red_tint{255, 145, 145};
 inline constexpr Rgba blue_tint{150, 180, 255};

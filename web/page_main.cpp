@@ -137,6 +137,11 @@ struct Page {
         if (status == going_on) {
             step = screens().step(input);
             if (step.exit_status) status = *step.exit_status;
+            // The replay's line shows over every frame, paused or not.
+            if (viewer && !step.exit_status) {
+                host->overlay_frame(step.drawn);
+                step.drawn = true;
+            }
         }
         if (in_menus) sounds.menus_stepped(app->in_menus());
         input.events.clear();

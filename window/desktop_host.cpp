@@ -38,7 +38,12 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
             return *step.exit_status;
         }
         notices_.add(take_file_problems());
-        if (step.drawn) {
+        if (step.drawn || overlay_.shown()) {
+            if (step.drawn) {
+                overlay_.draw_over_new(window_.okno());
+            } else {
+                overlay_.draw_over_kept(window_.okno());
+            }
             notices_.draw(window_.okno());
             window_.host().display();
         } else {

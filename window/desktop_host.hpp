@@ -4,6 +4,7 @@
 
 #include "screens/app_host.hpp"
 #include "window/notices.hpp"
+#include "window/overlay_line.hpp"
 #include "window/sfml_menu_screen.hpp"
 
 namespace bublarium {
@@ -21,6 +22,9 @@ public:
     MenuScreen& menus() override { return menus_; }
     void show_play() override;
     void play_cues(const FrameCues& cues) override;
+    void show_overlay(const std::string& line) override { overlay_.show(line); }
+    // Lines over the next frames for a few seconds, as what is said of the files.
+    void say(const std::vector<std::string>& lines) { notices_.add(lines); }
 
     // Steps the screens until they end the game; returns the process's exit status. `app`, when the
     // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files
@@ -32,6 +36,7 @@ private:
     SoundPlayer& sounds_;
     SfmlMenuScreen menus_;
     Notices notices_;
+    OverlayLine overlay_;
 };
 
 }  // namespace bublarium

@@ -13,6 +13,7 @@ SfmlMenuScreen::SfmlMenuScreen(sf::RenderWindow& okno, WindowHost& window, Sound
 
 void SfmlMenuScreen::open_main_menu() {
     round_pictures.reset();
+    how_to_play_pictures.reset();
     main_pictures.emplace(drawing_scale(okno));
     window.show_menu(shown_text(TextKey::main_menu_title));
     player.play_tune(Tune::menus);
@@ -20,14 +21,25 @@ void SfmlMenuScreen::open_main_menu() {
 
 void SfmlMenuScreen::open_round_menu() {
     main_pictures.reset();
+    how_to_play_pictures.reset();
     round_pictures.emplace(records, drawing_scale(okno));
     window.show_menu(shown_text(TextKey::round_menu_title));
+    player.play_tune(Tune::menus);
+}
+
+// The pages cover the whole field; the title menu's pictures load again when it shows.
+void SfmlMenuScreen::open_how_to_play() {
+    round_pictures.reset();
+    main_pictures.reset();
+    how_to_play_pictures.emplace(drawing_scale(okno));
+    window.show_menu(shown_text(TextKey::how_to_play));
     player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::follow_scale() {
     if (main_pictures) main_pictures.emplace(drawing_scale(okno));
     if (round_pictures) round_pictures.emplace(records, drawing_scale(okno));
+    if (how_to_play_pictures) how_to_play_pictures.emplace(drawing_scale(okno));
 }
 
 void SfmlMenuScreen::hear(const AppInput& input, bool wheel) {
@@ -41,5 +53,7 @@ void SfmlMenuScreen::stepped(bool menus_open) {
 void SfmlMenuScreen::draw_main_menu(int menu_wybor, bool legenda) { main_pictures->draw(okno, menu_wybor, legenda); }
 
 void SfmlMenuScreen::draw_round_menu(const Wheel& wheel) { round_pictures->draw(okno, wheel); }
+
+void SfmlMenuScreen::draw_how_to_play(int page) { how_to_play_pictures->draw(okno, page); }
 
 }  // namespace bublarium

@@ -8,6 +8,7 @@
 #include "menus/menu_screen.hpp"
 #include "screens/app_input.hpp"
 #include "screens/menu_key_sounds.hpp"
+#include "window/how_to_play_pictures.hpp"
 #include "window/main_menu_pictures.hpp"
 #include "window/round_menu_pictures.hpp"
 
@@ -23,8 +24,10 @@ public:
 
     void open_main_menu() override;
     void open_round_menu() override;
+    void open_how_to_play() override;
     void draw_main_menu(int menu_wybor, bool legenda) override;
     void draw_round_menu(const Wheel& wheel) override;
+    void draw_how_to_play(int page) override;
 
     // A tick for moving, a confirm for choosing, for the keys of a frame the menus are about to take.
     void hear(const AppInput& input, bool wheel);
@@ -42,6 +45,7 @@ private:
     MenuKeySounds key_sounds;
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
+    std::optional<HowToPlayPictures> how_to_play_pictures;
 };
 
 }  // namespace bublarium

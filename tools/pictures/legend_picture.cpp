@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ball_texture.hpp"
+#include "how_to_play_pictures.hpp"
 #include "lettering.hpp"
 #include "menu_backdrop.hpp"
 
@@ -117,6 +118,7 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Lang
     Lettering back = name;
     back.size = 12;
     write(canvas, font, text(TextKey::legend_back, language), back, 175, 338, Align::centre);
+    how_to_play_label(canvas, font, language, 0);
     return {DataFile::info, canvas};
 }
 
