@@ -29,6 +29,15 @@ start_game() {
     game_pid=$!
 }
 
+# Escape on the pages WINDOW leads back to the title menu, whose id it prints.
+back_to_menu() {
+    local id
+    press "$1" Escape
+    id=$(find_window "$main_menu_title" 10)
+    [ -n "$id" ] || { show_game_output; fail "Escape did not lead back to the title menu"; }
+    echo "$id"
+}
+
 expect_page() {
     local window=$1 page=$2 shot=$3 changed
     screenshot "$window" "$shots/$shot.png"
@@ -52,9 +61,7 @@ expect_page "$pages" 1 2_page_1
 press "$pages" Right
 sleep 0.5
 expect_page "$pages" 2 3_page_2
-press "$pages" Escape
-menu=$(find_window "$main_menu_title" 10)
-[ -n "$menu" ] || { show_game_output; fail "Escape did not lead back to the title menu"; }
+menu=$(back_to_menu "$pages")
 
 echo "== the label opens them too"
 sleep 0.5
@@ -65,9 +72,7 @@ pages=$(find_window_matching "$pages_title" 10)
 [ -n "$pages" ] || { show_game_output; fail "a click on the label did not open the how-to-play pages"; }
 sleep 0.5
 expect_page "$pages" 1 4_page_1_by_click
-press "$pages" Escape
-menu=$(find_window "$main_menu_title" 10)
-[ -n "$menu" ] || { show_game_output; fail "Escape did not lead back to the title menu"; }
+menu=$(back_to_menu "$pages")
 
 echo "== a short round to replay"
 wheel=$(open_round_wheel "$menu" Return)

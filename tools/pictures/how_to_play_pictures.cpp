@@ -54,6 +54,16 @@ void cannon(Canvas& canvas, Vec at) {
     canvas.paint(outline(circle(at, 13), 0.6f), solid(rgb(255, 0, 0)));
 }
 
+// A HUD text as the game shows it, centred on its baseline's middle.
+void hud_number(Canvas& canvas, const TextRaster& font, const std::string& words, Colour colour, Vec at) {
+    Lettering style;
+    style.size = 14;
+    style.fill = solid(colour);
+    style.halo = rgb(10, 10, 20);
+    style.halo_width = 1;
+    write(canvas, font, words, style, at.x, at.y, Align::centre);
+}
+
 void walls(Canvas& canvas, Vec c) {
     for (float side : {-1.0f, 1.0f})
         canvas.paint(box(c + Vec{side * (scene_half.x - 3), 0}, {2, scene_half.y - 2}, 0), solid(wall_colour));
@@ -108,13 +118,8 @@ void ceiling_scene(Canvas& canvas, const TextRaster& font, Language language, Ve
     const Vec arrow = c + Vec{0, 8};
     canvas.paint(segment(arrow + Vec{0, -6}, arrow + Vec{0, 8}, 1.2f), solid(rgb(0, 255, 255)));
     canvas.paint(polygon({arrow + Vec{-6, 6}, arrow + Vec{6, 6}, arrow + Vec{0, 14}}), solid(rgb(0, 255, 255)));
-    Lettering boom;
-    boom.size = 14;
-    boom.fill = solid(rgb(0, 255, 255));
-    boom.halo = rgb(10, 10, 20);
-    boom.halo_width = 1;
-    write(canvas, font, std::string(text(TextKey::boom, language)) + "0", boom, c.x, c.y + scene_half.y - 8,
-          Align::centre);
+    hud_number(canvas, font, std::string(text(TextKey::boom, language)) + "0", rgb(0, 255, 255),
+               {c.x, c.y + scene_half.y - 8});
 }
 
 void line_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
@@ -158,13 +163,8 @@ void bonus_scene(Canvas& canvas, const TextRaster& font, Language language, Vec 
     path(canvas, {gun, c + Vec{scene_half.x - 6, -6}, landing});
     canvas.paint(outline(circle(landing, ball_radius), 1.2f), solid(rgb(255, 235, 150)));
     cannon(canvas, gun);
-    Lettering bonus;
-    bonus.size = 14;
-    bonus.fill = solid(rgb(255, 60, 60));
-    bonus.halo = rgb(10, 10, 20);
-    bonus.halo_width = 1;
-    write(canvas, font, std::string(text(TextKey::bonus, language)) + "3", bonus, c.x, c.y + scene_half.y - 6,
-          Align::centre);
+    hud_number(canvas, font, std::string(text(TextKey::bonus, language)) + "3", rgb(255, 60, 60),
+               {c.x, c.y + scene_half.y - 6});
 }
 
 const Topic topics[how_to_play_pages * 2] = {
@@ -210,19 +210,9 @@ void topic(Canvas& canvas, const TextRaster& font, Language language, const Topi
 }
 
 Canvas page(const Canvas& backdrop, const TextRaster& font, Language language, int number) {
-    Canvas canvas = backdrop;
-    canvas.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
-    canvas.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
-
-    Lettering title;
-    title.size = 20;
-    title.fill = linear({0, 10}, {0, 28}, {{0.0f, rgb(255, 245, 190)}, {1.0f, rgb(245, 160, 30)}});
-    title.halo = rgb(10, 15, 45);
-    title.halo_width = 1.5f;
-    const std::string heading =
-        std::string(text(TextKey::how_to_play, language)) + "  " + std::to_string(number) + "/" +
-        std::to_string(how_to_play_pages);
-    write(canvas, font, heading, title, 175, 30, Align::centre);
+    const std::string heading = std::string(text(TextKey::how_to_play, language)) + "  " + std::to_string(number) +
+                                "/" + std::to_string(how_to_play_pages);
+    Canvas canvas = titled_panel(backdrop, font, heading);
 
     for (int n = 0; n < 2; ++n)
         topic(canvas, font, language, topics[(number - 1) * 2 + n], first_scene_y + scene_spacing * static_cast<float>(n));
