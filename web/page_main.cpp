@@ -27,6 +27,7 @@
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
+#include "screens/first_start.hpp"
 #include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
@@ -71,6 +72,8 @@ struct Page {
     std::unique_ptr<Application> app;
     std::optional<Replay> replay;
     RecordTable no_records;
+    // The first visit's offer of the how-to-play pages, said with the next frame.
+    std::string offer;
     std::unique_ptr<ReplayViewer> viewer;
     // What the replay viewer says at the end of the replay, shown on the page.
     std::ostringstream verdict;
@@ -96,6 +99,9 @@ struct Page {
         history = std::make_unique<RoundHistory>(records_path, replay_folder_name, replay_pack, fingerprint);
         host = std::make_unique<PageHost>(s, sounds, history->records(), history.get());
         if (pack) host->play_pack(*pack);
+        if (offer_how_to_play(history->records(), how_to_play_offered_file_name)) {
+            offer = shown_text(TextKey::how_to_play_offer);
+        }
         seed_random(static_cast<unsigned int>(std::time(nullptr)));
         app = std::make_unique<Application>(s, *host, rounds, *history);
     }
@@ -146,6 +152,8 @@ struct Page {
         if (in_menus) sounds.menus_stepped(app->in_menus());
         input.events.clear();
         std::vector<std::string> said = take_file_problems();
+        if (!offer.empty()) said.push_back(std::move(offer));
+        offer.clear();
         if (!verdict.str().empty()) {
             said.push_back(verdict.str());
             verdict.str("");
