@@ -243,7 +243,7 @@ inline constexpr std::array<TextEntry, static_cast<std::size_t>(TextKey::count)>
     {TextKey::how_bonus_first, N_("Bonus liczy strzały, które")},
     {TextKey::how_bonus_second, N_("pokazują cały tor lotu")},
     {TextKey::how_bonus_third, N_("i miejsce lądowania kuli.")},
-    {TextKey::how_to_play_offer, N_("Pierwsza gra? Klawisz H lub „Jak grać” w lewym dolnym rogu objaśnia zasady.")},
+    {TextKey::how_to_play_offer, N_("Pierwsza gra? H – jak grać")},
     {TextKey::replay_paused, N_("Pauza")},
     // TRANSLATORS: the replay viewer's frame counter: the frame shown, then the frames recorded.
     {TextKey::replay_frame, N_("klatka %d z %d")},

@@ -37,6 +37,11 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
         if (step.exit_status) {
             return *step.exit_status;
         }
+        if (app == nullptr || !app->on_title_menu()) {
+            offer_.show("");
+        } else if (step.drawn) {
+            offer_.draw_over_new(window_.okno());
+        }
         notices_.add(take_file_problems());
         if (step.drawn || overlay_.shown()) {
             if (step.drawn) {

@@ -23,8 +23,8 @@ public:
     void show_play() override;
     void play_cues(const FrameCues& cues) override;
     void show_overlay(const std::string& line) override { overlay_.show(line); }
-    // Lines over the next frames for a few seconds, as what is said of the files.
-    void say(const std::vector<std::string>& lines) { notices_.add(lines); }
+    // A line over the title menu until the game leaves it, such as the first start's offer.
+    void offer(const std::string& line) { offer_.show(line); }
 
     // Steps the screens until they end the game; returns the process's exit status. `app`, when the
     // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files
@@ -37,6 +37,7 @@ private:
     SfmlMenuScreen menus_;
     Notices notices_;
     OverlayLine overlay_;
+    OverlayLine offer_;
 };
 
 }  // namespace bublarium

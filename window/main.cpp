@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     DesktopHost desktop(okno, sounds, history.records());
     seed_random(static_cast<unsigned int>(std::time(nullptr)));
     if (offer_how_to_play(history.records(), how_to_play_offered_file_name)) {
-        desktop.say({shown_text(TextKey::how_to_play_offer)});
+        desktop.offer(shown_text(TextKey::how_to_play_offer));
     }
     Application app(s, desktop, rounds, history);
     return desktop.run(app, &app);

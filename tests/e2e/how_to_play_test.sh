@@ -51,8 +51,6 @@ start_game
 menu=$(open_main_menu)
 screenshot "$menu" "$shots/1_first_start_offer.png"
 [ -f jak_grac.txt ] || fail "the first start did not remember its offer"
-# The offer shows for six seconds.
-sleep 6
 press "$menu" h
 pages=$(find_window_matching "$pages_title" 10)
 [ -n "$pages" ] || { show_game_output; fail "H did not open the how-to-play pages"; }
