@@ -70,8 +70,11 @@ void MainMenu::point(FieldPoint at) {
     }
 }
 
-// A click on an entry chooses it as Enter would; a click anywhere on the legend closes it.
+// A click on an entry chooses it as Enter would; a click anywhere else on the legend closes it.
 std::optional<MainMenuEnd> MainMenu::click(FieldPoint at) {
+    if (on_how_to_play_label(at)) {
+        return MainMenuEnd::how_to_play;
+    }
     if (legenda_) {
         legenda_ = false;
         return std::nullopt;
@@ -104,6 +107,7 @@ std::optional<MainMenuEnd> MainMenu::press(MenuKey key) {
     switch (key) {
         case MenuKey::F: std::fill(s_.wybor_lvl.begin() + 1, s_.wybor_lvl.end(), true); return MainMenuEnd::round_menu;
         case MenuKey::S: return MainMenuEnd::settings;
+        case MenuKey::H: return MainMenuEnd::how_to_play;
         case MenuKey::Escape: return escape();
         case MenuKey::Enter: return enter();
         case MenuKey::Down:

@@ -22,8 +22,9 @@ constexpr int entry_count = 5;
 
 // `closed`: back to the running round; `round_menu`: entries 1 to 3 or key F; `process_end`: the
 // program ends with status 1 (entry 5 saves the progress first, a second Escape does not); `settings`:
-// key S or a click on the settings label.
-enum class MainMenuEnd { closed, round_menu, process_end, settings };
+// key S or a click on the settings label; `how_to_play`: key H or the label "Jak grać", over the menu or
+// the legend, which stay as they were.
+enum class MainMenuEnd { closed, round_menu, process_end, settings, how_to_play };
 
 class MainMenu {
 public:

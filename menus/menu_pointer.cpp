@@ -33,6 +33,11 @@ bool on_settings_label(FieldPoint point) {
            point.y <= settings_label_bottom;
 }
 
+bool on_how_to_play_label(FieldPoint point) {
+    return point.x >= how_to_play_label_left && point.x <= how_to_play_label_right &&
+           point.y >= how_to_play_label_top && point.y <= how_to_play_label_bottom;
+}
+
 FieldSpot circle_centre(float rotation) {
     const float from_top = (rotation - top_rotation) * pi / 180;
     // In floats, as the wheel was first drawn. The double sine and cosine rounded once put a centre at most an

@@ -28,6 +28,12 @@ constexpr int settings_label_left = 262;
 constexpr int settings_label_top = 328;
 constexpr int settings_label_right = 346;
 constexpr int settings_label_bottom = 347;
+// The label "Jak grać" in the bottom-left corner of the title menu and of its legend; the pictures
+// letter it here.
+constexpr int how_to_play_label_left = 26;
+constexpr int how_to_play_label_right = 126;
+constexpr int how_to_play_label_top = 327;
+constexpr int how_to_play_label_bottom = 347;
 
 // The wheel's small circles ride on a ring about the field's centre.
 constexpr float wheel_centre = 175;
@@ -40,7 +46,9 @@ constexpr float shake_degrees = 4;
 
 // The entry under the point, 1 to 5; 0 for none.
 int entry_at(FieldPoint point);
+// Whether the point is on the label "Ustawienia" or on the label "Jak grać".
 bool on_settings_label(FieldPoint point);
+bool on_how_to_play_label(FieldPoint point);
 // Where the centre of a small circle at this rotation lies; rotation top_rotation is straight above.
 FieldSpot circle_centre(float rotation);
 // The round whose circle, as last drawn, lies under the point; 0 for none.

@@ -1,4 +1,4 @@
-// What the two menus need from the screen they show on: their pictures and drawing. The events come
+// What the menus need from the screen they show on: their pictures and drawing. The events come
 // with each frame; the window layer implements it, tests fake it.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace bublarium {
 
 // MouseMoved and Clicked (the left button) carry the mouse's place in the field.
 enum class MenuEventType { KeyPressed, MouseMoved, Clicked, Other };
-enum class MenuKey { F, S, Escape, Enter, Up, Down, Left, Right, Other };
+enum class MenuKey { F, S, H, Escape, Enter, Up, Down, Left, Right, Other };
 
 struct MenuEvent {
     MenuEventType type = MenuEventType::Other;
@@ -26,12 +26,15 @@ public:
     virtual void open_main_menu() = 0;
     virtual void open_round_menu() = 0;
     virtual void open_settings() = 0;
+    virtual void open_how_to_play() = 0;
     // One frame of the open menu.
     virtual void draw_main_menu(int menu_wybor, bool legenda) = 0;
     virtual void draw_round_menu(const Wheel& wheel) = 0;
     // The reset question over the main menu just drawn, with Tak or Nie chosen.
     virtual void draw_reset_question(bool tak) = 0;
     virtual void draw_settings(const Settings& settings, int ustawienia_wybor) = 0;
+    // Page 1 to how_to_play_pages.
+    virtual void draw_how_to_play(int page) = 0;
 
     // The settings as they are in this run, what the settings menu may offer, and a change made there,
     // which the screen applies and keeps.

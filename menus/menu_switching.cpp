@@ -13,6 +13,7 @@ void Menus::open(MenusStart menu) {
     main_.reset();
     round_.reset();
     settings_.reset();
+    how_.reset();
     if (menu == MenusStart::main_menu) {
         main_.emplace(s_, rounds_);
         screen_.open_main_menu();
@@ -47,6 +48,13 @@ std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
             open(MenusStart::main_menu);
             return std::nullopt;
         }
+        // The pages leave the main menu under them as it was: its entry, its legend.
+        if (how_) {
+            if (!how_->handle(event)) continue;
+            how_.reset();
+            screen_.open_main_menu();
+            return std::nullopt;
+        }
         if (main_) {
             const std::optional<MainMenuEnd> end = main_->handle(event);
             if (!end) continue;
@@ -54,6 +62,11 @@ std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
             if (*end == MainMenuEnd::process_end) return MenusEnd::process_end;
             if (*end == MainMenuEnd::settings) {
                 open_settings();
+                return std::nullopt;
+            }
+            if (*end == MainMenuEnd::how_to_play) {
+                how_.emplace();
+                screen_.open_how_to_play();
                 return std::nullopt;
             }
             open(MenusStart::round_menu);
@@ -72,6 +85,8 @@ std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
         round_->draw(screen_);
     } else if (settings_) {
         settings_->draw(screen_);
+    } else if (how_) {
+        how_->draw(screen_);
     } else {
         main_->draw(screen_);
     }

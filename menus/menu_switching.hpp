@@ -1,10 +1,12 @@
 // The menus, `menu_glowne` (title screen), `menu` (round wheel) and `ustawienia` (settings, opened from the
-// title screen and back to it), switching between each other one frame at a time on one screen.
+// title screen and back to it), switching between each other one frame at a time on one screen; the
+// how-to-play pages open over the title screen.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "menus/how_to_play.hpp"
 #include "menus/main_menu.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/round_menu.hpp"
@@ -29,6 +31,8 @@ public:
     // switch to the other menu ends the frame there: the other menu opens, its first frame is the next.
     std::optional<MenusEnd> step(const std::vector<MenuEvent>& events);
     bool on_wheel() const { return round_.has_value(); }
+    // The title menu itself, with nothing opened over it or in its place.
+    bool on_title_menu() const { return main_.has_value() && !how_.has_value(); }
     // Whether the last step drew a frame of the open menu.
     bool drawn() const { return drawn_; }
 
@@ -43,6 +47,7 @@ private:
     std::optional<MainMenu> main_;
     std::optional<RoundMenu> round_;
     std::optional<SettingsMenu> settings_;
+    std::optional<HowToPlay> how_;
     // Only a round menu left with Escape has work after its main menu is over (the tail of its frame), the
     // same work each time, so counting those tails keeps the order exact.
     int pending_tails_ = 0;

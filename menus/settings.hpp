@@ -21,7 +21,7 @@ struct Settings {
     bool pelny_ekran = false;
     int skala = desktop_scale;
     std::string jezyk;  // a catalogue's code; empty for the desktop's language
-    bool celowanie_klawiatura = false;
+    bool celowanie_klawiatura = true;
 
     friend bool operator==(const Settings& a, const Settings& b) {
         return a.efekty == b.efekty && a.muzyka == b.muzyka && a.glosnosc == b.glosnosc &&

@@ -25,6 +25,9 @@ public:
     virtual void show_play() = 0;
     // A frame of play has happened: its sounds; the music of play holds while the round is paused.
     virtual void play_cues(const FrameCues& cues, bool paused) = 0;
+    // A line over the field from now on, over every frame shown; empty for none. A host that shows no
+    // such line (the tests' own) leaves it out.
+    virtual void show_overlay(const std::string&) {}
 };
 
 // One step of the screens: the process's exit status once the game is over, and whether this step drew a

@@ -20,6 +20,7 @@ MenuKey menu_key(AppKey key) {
     switch (key) {
         case AppKey::F: return MenuKey::F;
         case AppKey::S: return MenuKey::S;
+        case AppKey::H: return MenuKey::H;
         case AppKey::Escape: return MenuKey::Escape;
         case AppKey::Enter: return MenuKey::Enter;
         case AppKey::Up: return MenuKey::Up;

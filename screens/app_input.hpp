@@ -11,7 +11,7 @@ namespace bublarium {
 
 // A key's release matters only to aiming by keys, which turns the cannon while a key is held.
 enum class AppEventType { Closed, KeyPressed, KeyReleased, MouseMoved, MousePressed, Other };
-enum class AppKey { Escape, P, Enter, Space, D, F, Up, Down, Left, Right, Shift, S, Other };
+enum class AppKey { Escape, P, Enter, Space, D, F, Up, Down, Left, Right, Shift, S, H, Other };
 enum class MouseButton { left, other };
 
 struct AppEvent {

@@ -23,6 +23,7 @@ public:
     AppStep step(const AppInput& input) override;
     bool in_menus() const { return menus_.has_value(); }
     bool on_wheel() const { return menus_ && menus_->on_wheel(); }
+    bool on_title_menu() const { return menus_ && menus_->on_title_menu(); }
 
 private:
     AppStep menus_frame(const AppInput& input);

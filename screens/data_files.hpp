@@ -11,7 +11,8 @@
 
 namespace bublarium {
 
-// Numbered files follow each other: kula1 .. kula7 by colour code, tlomenu1 .. tlomenu5 by menu entry.
+// Numbered files follow each other: kula1 .. kula7 by colour code, tlomenu1 .. tlomenu5 by menu entry,
+// jak_grac1 .. jak_grac4 by page of how to play.
 enum class DataFile {
     czcionka,
     tlo,
@@ -43,6 +44,10 @@ enum class DataFile {
     tlomenu3,
     tlomenu4,
     tlomenu5,
+    jak_grac1,
+    jak_grac2,
+    jak_grac3,
+    jak_grac4,
     count
 };
 
@@ -93,6 +98,10 @@ inline constexpr std::array<DataFileEntry, static_cast<std::size_t>(DataFile::co
     {DataFile::tlomenu3, "tlomenu3.bmp", FileKind::picture, 350, 295},
     {DataFile::tlomenu4, "tlomenu4.bmp", FileKind::picture, 350, 295},
     {DataFile::tlomenu5, "tlomenu5.bmp", FileKind::picture, 350, 295},
+    {DataFile::jak_grac1, "jak_grac1.bmp", FileKind::picture, 350, 350},
+    {DataFile::jak_grac2, "jak_grac2.bmp", FileKind::picture, 350, 350},
+    {DataFile::jak_grac3, "jak_grac3.bmp", FileKind::picture, 350, 350},
+    {DataFile::jak_grac4, "jak_grac4.bmp", FileKind::picture, 350, 350},
 }};
 
 // A line left out or out of place would give some file another file's name.
@@ -137,7 +146,8 @@ constexpr DataFile picture_file(Picture picture) {
 // The pictures with words on them come in each language of the catalogues: the Polish ones in pliki/
 // itself, every other language's in the folder of its code ("de/", "pt_BR/") within pliki/.
 constexpr bool lettered(DataFile file) {
-    return file == DataFile::info || (file >= DataFile::tlomenu1 && file <= DataFile::tlomenu5);
+    return file == DataFile::info || (file >= DataFile::tlomenu1 && file <= DataFile::tlomenu5) ||
+           (file >= DataFile::jak_grac1 && file <= DataFile::jak_grac4);
 }
 
 // The file's name within pliki/, for the language of its words.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "game/frame.hpp"
+#include "screens/language.hpp"
+#include "screens/replay_overlay.hpp"
 
 namespace bublarium {
 
@@ -41,9 +43,24 @@ ReplayViewer::ReplayViewer(const Replay& replay, State& s, AppHost& host, std::s
     playback_.set_title(replay.title);
 }
 
+std::string ReplayViewer::overlay() const {
+    return replay_overlay({paused_, fast_ ? fast_frames_a_step : 1, run_.over(playback_), run_.next_frame(), replay_.frames},
+                          shown_language());
+}
+
 AppStep ReplayViewer::step(const AppInput& input) {
+    const AppStep step = play(input);
+    host_.show_overlay(overlay());
+    return step;
+}
+
+AppStep ReplayViewer::play(const AppInput& input) {
     for (const AppEvent& event : input.events) {
         if (event.type == AppEventType::Closed || (event.type == AppEventType::KeyPressed && event.key == AppKey::Escape)) {
+            return {ended_status, false};
+        }
+        // The round's own end asks for a click, and there is nothing to play on to.
+        if (event.type == AppEventType::MousePressed && run_.over(playback_)) {
             return {ended_status, false};
         }
         if (event.type != AppEventType::KeyPressed) continue;

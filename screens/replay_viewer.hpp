@@ -36,8 +36,9 @@ private:
     bool quiet_ = false;
 };
 
-// Space pauses, Right switches between four times and normal speed, Escape or the close button ends. At
-// the end the last frame stays and `report` says whether the game ended as recorded.
+// Space pauses, Right switches between four times and normal speed, Escape or the close button ends, and
+// so does a click once every frame has run. At the end the last frame stays and `report` says whether
+// the game ended as recorded. A line over the field says how it plays, or how it ends.
 class ReplayViewer final : public AppScreens {
 public:
     // `title_start` goes before every title of the round, in the language shown.
@@ -46,8 +47,11 @@ public:
     AppStep step(const AppInput& input) override;
     bool paused() const { return paused_; }
     bool fast() const { return fast_; }
+    std::string overlay() const;
 
 private:
+    AppStep play(const AppInput& input);
+
     const Replay& replay_;
     State& s_;
     AppHost& host_;

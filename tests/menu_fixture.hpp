@@ -106,7 +106,7 @@ public:
         int ustawienia_wybor;
     };
 
-    std::vector<char> opened;  // 'M' main menu, 'R' round menu, 'S' settings, in order
+    std::vector<char> opened;  // 'M' main menu, 'R' round menu, 'S' settings, 'H' how to play, in order
     std::vector<MainFrame> main_frames;
     // Each main menu frame drawn with the reset question over it: whether Tak was chosen.
     std::vector<bool> question_frames;
@@ -116,6 +116,7 @@ public:
     SettingsChoices choices{3, {"pl", "en", "de"}};
     std::vector<Settings> changes;
     std::vector<Wheel> round_frames;
+    std::vector<int> how_to_play_pages;  // the page of each frame drawn
     std::optional<int> exit_status;
 
     FakeMenuScreen& press(std::vector<MenuKey> keys) {
@@ -156,6 +157,7 @@ public:
         run_settings = settings;
         changes.push_back(settings);
     }
+    void open_how_to_play() override { opened.push_back('H'); }
     void draw_main_menu(int menu_wybor, bool legenda) override {
         note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         main_frames.push_back({menu_wybor, legenda});
@@ -164,6 +166,7 @@ public:
         note_stack(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
         round_frames.push_back(wheel);
     }
+    void draw_how_to_play(int page) override { how_to_play_pages.push_back(page); }
 
 private:
     void note_stack(std::uintptr_t address) {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"language_unknown_counts_as_the_desktops", with([](Settings& s) { s.jezyk = "xx"; }),
                    SettingsRow::jezyk, {key(K::Left)}, {}},
         ChangeCase{"keyboard_aim", {}, SettingsRow::celowanie_klawiatura, {key(K::Right)},
-                   with([](Settings& s) { s.celowanie_klawiatura = true; })},
+                   with([](Settings& s) { s.celowanie_klawiatura = false; })},
         ChangeCase{"click_on_the_name_steps_on", {}, SettingsRow::efekty,
                    {click(row_point(SettingsRow::glosnosc, settings_name_x))}, with([](Settings& s) { s.glosnosc = 0; })},
         ChangeCase{"click_on_the_values_left_half", {}, SettingsRow::efekty,

@@ -309,7 +309,7 @@ function playTune(file) {
 // --- input: the field pixel under the pointer, the keys of the game ---
 
 const keys = { Escape: 0, KeyP: 1, Enter: 2, NumpadEnter: 2, Space: 3, KeyD: 4, KeyF: 5,
-               ArrowUp: 6, ArrowDown: 7, ArrowLeft: 8, ArrowRight: 9, ShiftLeft: 10, ShiftRight: 10, KeyS: 11 };
+               ArrowUp: 6, ArrowDown: 7, ArrowLeft: 8, ArrowRight: 9, ShiftLeft: 10, ShiftRight: 10, KeyS: 11, KeyH: 12 };
 
 function fieldPoint(clientX, clientY) {
   const box = canvas.getBoundingClientRect();

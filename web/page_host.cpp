@@ -7,6 +7,7 @@
 #include "history/round_history.hpp"
 #include "menus/settings.hpp"
 #include "screens/language.hpp"
+#include "web/page_look.hpp"
 #include "web/page_scene.hpp"
 
 namespace bublarium {
@@ -53,9 +54,18 @@ void PageHost::present() {
     }
 }
 
+void PageHost::overlay_frame(bool drawn) {
+    if (drawn) shown_frame_ = sketch_;
+    sketch_ = shown_frame_;
+    const page_look::PlacedText& at = page_look::replay_overlay;
+    if (!overlay_.empty()) sketch_.text(overlay_, at.x, at.y, at.look);
+}
+
 void PageHost::open_main_menu() { show_menu(shown_text(TextKey::main_menu_title)); }
 
 void PageHost::open_round_menu() { show_menu(shown_text(TextKey::round_menu_title)); }
+
+void PageHost::open_how_to_play() { show_menu(shown_text(TextKey::how_to_play)); }
 
 void PageHost::draw_main_menu(int menu_wybor, bool legenda) { sketch_main_menu(sketch_, menu_wybor, legenda); }
 
@@ -70,5 +80,10 @@ void PageHost::draw_settings(const Settings& settings, int ustawienia_wybor) {
 SettingsChoices PageHost::settings_choices() const { return {largest_scale_setting, catalogue_codes()}; }
 
 void PageHost::draw_round_menu(const Wheel& wheel) { sketch_round_menu(sketch_, wheel, records_); }
+
+void PageHost::draw_how_to_play(int page) {
+    sketch_.clear();
+    sketch_.picture(numbered(DataFile::jak_grac1, page), 0, 0);
+}
 
 }  // namespace bublarium

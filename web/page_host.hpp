@@ -32,6 +32,11 @@ public:
     MenuScreen& menus() override { return *this; }
     void show_play() override;
     void play_cues(const FrameCues& cues, bool paused) override { sounds_.play_frame(cues, paused); }
+    void show_overlay(const std::string& line) override { overlay_ = line; }
+
+    // The frame shown with the overlay over it, the new one when `drawn`: a paused replay draws no new
+    // frame, yet its line changes.
+    void overlay_frame(bool drawn);
 
     // Host
     void close_window() override { open_ = false; }
@@ -48,10 +53,12 @@ public:
     void open_main_menu() override;
     void open_round_menu() override;
     void open_settings() override;
+    void open_how_to_play() override;
     void draw_main_menu(int menu_wybor, bool legenda) override;
     void draw_round_menu(const Wheel& wheel) override;
     void draw_reset_question(bool tak) override;
     void draw_settings(const Settings& settings, int ustawienia_wybor) override;
+    void draw_how_to_play(int page) override;
     // The page keeps full screen and the scale for the desktop: the browser sizes its canvas itself.
     Settings settings() const override { return sounds_.settings(); }
     SettingsChoices settings_choices() const override;
@@ -65,6 +72,8 @@ private:
     const RoundHistory* history_;
     const RoundPack* pack_ = nullptr;
     Sketch sketch_;
+    Sketch shown_frame_;  // the last frame drawn, without the overlay
+    std::string overlay_;
     const State* shown_state_ = nullptr;  // the state of the scene drawn, for its messages
     float ceiling_shown_y_;
     std::string title_;

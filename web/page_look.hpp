@@ -42,6 +42,9 @@ inline constexpr PlacedText pauza = placed(pauza_place, {255, 255, 0}, false, me
 inline constexpr PlacedText dalej = placed(dalej_place, {255, 255, 255}, false, message_outline);
 inline constexpr PlacedText nowy_rekord = placed(nowy_rekord_place, {255, 255, 0}, true, message_outline);
 
+// The replay viewer's line over the top of the field.
+inline constexpr PlacedText replay_overlay{175, 3, {12, {255, 255, 255}, true, message_outline, TextAnchor::centre}};
+
 // The ball tints: the pictures multiplied by them.
 inline constexpr Rgba red_tint{255, 145, 145};
 inline constexpr Rgba blue_tint{150, 180, 255};

@@ -28,6 +28,7 @@
 #include "menus/progress_file.hpp"
 #include "screens/aim_input.hpp"
 #include "screens/application.hpp"
+#include "screens/first_start.hpp"
 #include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
@@ -85,6 +86,8 @@ struct Page {
     std::unique_ptr<Application> app;
     std::optional<Replay> replay;
     RecordTable no_records;
+    // The first visit's offer of the how-to-play pages, said with the next frame.
+    std::string offer;
     std::unique_ptr<ReplayViewer> viewer;
     // What the replay viewer says at the end of the replay, shown on the page.
     std::ostringstream verdict;
@@ -112,6 +115,9 @@ struct Page {
         history = std::make_unique<RoundHistory>(records_path, replay_folder_name, replay_pack, fingerprint);
         host = std::make_unique<PageHost>(s, sounds, history->records(), history.get());
         if (pack) host->play_pack(*pack);
+        if (offer_how_to_play(history->records(), how_to_play_offered_file_name)) {
+            offer = shown_text(TextKey::how_to_play_offer);
+        }
         seed_random(static_cast<unsigned int>(std::time(nullptr)));
         app = std::make_unique<Application>(s, *host, rounds, *history);
     }
@@ -148,6 +154,7 @@ struct Page {
 
     const std::string& step() {
         const bool in_menus = app && app->in_menus();
+        aim.switch_keyboard_aim(host->settings().celowanie_klawiatura);
         // A replay's viewer has keys of its own and no aim to take.
         const AppInput seen = aim.steer(input, app && !in_menus);
         if (in_menus) sounds.hear_menu_keys(seen, app->on_wheel());
@@ -155,10 +162,17 @@ struct Page {
         if (status == going_on) {
             step = screens().step(seen);
             if (step.exit_status) status = *step.exit_status;
+            // The replay's line shows over every frame, paused or not.
+            if (viewer && !step.exit_status) {
+                host->overlay_frame(step.drawn);
+                step.drawn = true;
+            }
         }
         if (in_menus) sounds.menus_stepped(app->in_menus());
         input.events.clear();
         std::vector<std::string> said = take_file_problems();
+        if (!offer.empty()) said.push_back(std::move(offer));
+        offer.clear();
         if (!verdict.str().empty()) {
             said.push_back(verdict.str());
             verdict.str("");
@@ -251,7 +265,6 @@ EMSCRIPTEN_KEEPALIVE void page_pad(int stick_x, int buttons) {
 }
 
 // Aiming by keys and the pad's stick, on (1) unless switched off (0).
-EMSCRIPTEN_KEEPALIVE void page_keyboard_aim(int on) { page->aim.switch_keyboard_aim(on != 0); }
 
 EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y) {
     page->input.mouse = {x, y};

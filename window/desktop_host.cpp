@@ -27,6 +27,7 @@ void DesktopHost::play_cues(const FrameCues& cues, bool paused) {
 int DesktopHost::run(AppScreens& screens, const Application* app) {
     for (;;) {
         const bool in_menus = app != nullptr && app->in_menus();
+        aim_.switch_keyboard_aim(window_.host().settings().celowanie_klawiatura);
         // A replay's viewer has keys of its own and no aim to take.
         const AppInput input = aim_.steer(window_.host().take_input(), app != nullptr && !in_menus);
         if (window_.host().rescaled()) {
@@ -42,9 +43,19 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
         if (step.exit_status) {
             return *step.exit_status;
         }
+        if (app == nullptr || !app->on_title_menu()) {
+            offer_.show("");
+        } else if (step.drawn) {
+            offer_.draw_over_new(window_.okno());
+        }
         notices_.add(take_file_problems());
         if (const std::optional<TextKey> sign = window_.host().take_sign()) notices_.show_sign(shown_text(*sign));
-        if (step.drawn) {
+        if (step.drawn || overlay_.shown()) {
+            if (step.drawn) {
+                overlay_.draw_over_new(window_.okno());
+            } else {
+                overlay_.draw_over_kept(window_.okno());
+            }
             notices_.draw(window_.okno());
             window_.host().display();
         } else {

@@ -6,6 +6,7 @@
 #include "screens/app_host.hpp"
 #include "window/joystick_pad.hpp"
 #include "window/notices.hpp"
+#include "window/overlay_line.hpp"
 #include "window/sfml_menu_screen.hpp"
 
 namespace bublarium {
@@ -23,6 +24,9 @@ public:
     MenuScreen& menus() override { return menus_; }
     void show_play() override;
     void play_cues(const FrameCues& cues, bool paused) override;
+    void show_overlay(const std::string& line) override { overlay_.show(line); }
+    // A line over the title menu until the game leaves it, such as the first start's offer.
+    void offer(const std::string& line) { offer_.show(line); }
 
     // Steps the screens until they end the game; returns the process's exit status. `app`, when the
     // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files
@@ -38,6 +42,8 @@ private:
     Notices notices_;
     JoystickPad pad_;
     AimInput aim_{pad_};
+    OverlayLine overlay_;
+    OverlayLine offer_;
 };
 
 }  // namespace bublarium

@@ -14,6 +14,7 @@ AppKey app_key(sf::Keyboard::Key code) {
         case sf::Keyboard::D: return AppKey::D;
         case sf::Keyboard::F: return AppKey::F;
         case sf::Keyboard::S: return AppKey::S;
+        case sf::Keyboard::H: return AppKey::H;
         case sf::Keyboard::Up: return AppKey::Up;
         case sf::Keyboard::Down: return AppKey::Down;
         case sf::Keyboard::Left: return AppKey::Left;

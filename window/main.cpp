@@ -25,6 +25,7 @@
 #include "menus/pack_words.hpp"
 #include "menus/progress_file.hpp"
 #include "screens/application.hpp"
+#include "screens/first_start.hpp"
 #include "ground/catalogues.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_viewer.hpp"
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
     if (plays_pack) okno.host().play_pack(pack);
     DesktopHost desktop(okno, sounds, history.records());
     seed_random(static_cast<unsigned int>(std::time(nullptr)));
+    if (offer_how_to_play(history.records(), how_to_play_offered_file_name)) {
+        desktop.offer(shown_text(TextKey::how_to_play_offer));
+    }
     Application app(s, desktop, rounds, history);
     return desktop.run(app, &app);
 }

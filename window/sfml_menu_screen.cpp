@@ -28,6 +28,12 @@ void SfmlMenuScreen::make_round_pictures() {
     round_pictures.emplace(records, round_made_for.scale);
 }
 
+void SfmlMenuScreen::make_how_to_play_pictures() {
+    if (how_to_play_pictures && how_to_play_made_for == made_for_now()) return;
+    how_to_play_made_for = made_for_now();
+    how_to_play_pictures.emplace(how_to_play_made_for.scale);
+}
+
 void SfmlMenuScreen::open_main_menu() {
     make_main_pictures();
     window.show_menu(shown_text(TextKey::main_menu_title));
@@ -40,15 +46,18 @@ void SfmlMenuScreen::open_round_menu() {
     player.play_tune(Tune::menus);
 }
 
-void SfmlMenuScreen::open_settings() {
-    main_pictures.reset();
-    round_pictures.reset();
-    window.show_menu(shown_text(TextKey::settings_label));
+void SfmlMenuScreen::open_settings() { window.show_menu(shown_text(TextKey::settings_label)); }
+
+void SfmlMenuScreen::open_how_to_play() {
+    make_how_to_play_pictures();
+    window.show_menu(shown_text(TextKey::how_to_play));
+    player.play_tune(Tune::menus);
 }
 
 void SfmlMenuScreen::follow_scale() {
     if (main_pictures) make_main_pictures();
     if (round_pictures) make_round_pictures();
+    if (how_to_play_pictures) make_how_to_play_pictures();
 }
 
 void SfmlMenuScreen::hear(const AppInput& input, bool wheel) {
@@ -80,5 +89,7 @@ void SfmlMenuScreen::change_settings(const Settings& settings) {
 }
 
 void SfmlMenuScreen::draw_round_menu(const Wheel& wheel) { round_pictures->draw(okno, wheel); }
+
+void SfmlMenuScreen::draw_how_to_play(int page) { how_to_play_pictures->draw(okno, page); }
 
 }  // namespace bublarium

@@ -10,6 +10,7 @@
 #include "menus/menu_screen.hpp"
 #include "screens/app_input.hpp"
 #include "screens/menu_key_sounds.hpp"
+#include "window/how_to_play_pictures.hpp"
 #include "window/main_menu_pictures.hpp"
 #include "window/round_menu_pictures.hpp"
 #include "window/settings_drawing.hpp"
@@ -27,10 +28,12 @@ public:
     void open_main_menu() override;
     void open_round_menu() override;
     void open_settings() override;
+    void open_how_to_play() override;
     void draw_main_menu(int menu_wybor, bool legenda) override;
     void draw_round_menu(const Wheel& wheel) override;
     void draw_reset_question(bool tak) override;
     void draw_settings(const Settings& settings, int ustawienia_wybor) override;
+    void draw_how_to_play(int page) override;
     Settings settings() const override;
     SettingsChoices settings_choices() const override;
     void change_settings(const Settings& settings) override;
@@ -52,6 +55,7 @@ private:
     MadeFor made_for_now() const;
     void make_main_pictures();
     void make_round_pictures();
+    void make_how_to_play_pictures();
 
     sf::RenderWindow& okno;
     WindowHost& window;
@@ -60,8 +64,10 @@ private:
     MenuKeySounds key_sounds;
     std::optional<MainMenuPictures> main_pictures;
     std::optional<RoundMenuPictures> round_pictures;
+    std::optional<HowToPlayPictures> how_to_play_pictures;
     MadeFor main_made_for;
     MadeFor round_made_for;
+    MadeFor how_to_play_made_for;
     SettingsDrawing settings_drawing;
 };
 

@@ -82,7 +82,7 @@ screenshot "$settings" "$shots/2_settings_changed.png"
 press "$settings" Escape
 [ -n "$(find_window "$main_menu_title" 10)" ] || fail "Escape did not go back to the title menu"
 expect_setting "glosnosc 90" "Left on the volume"
-expect_setting "celowanie_klawiatura 1" "Right on aiming by keyboard"
+expect_setting "celowanie_klawiatura 0" "Right on aiming by keyboard, on until then"
 expect_setting "muzyka 0" "a click on the music's value"
 expect_setting "skala 0" "--scale 1, which holds for its run only"
 close_game "$menu" "run 1"

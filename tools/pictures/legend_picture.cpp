@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ball_texture.hpp"
+#include "how_to_play_pictures.hpp"
 #include "lettering.hpp"
 #include "menu_backdrop.hpp"
 
@@ -59,16 +60,7 @@ const Canvas& find(const PictureSet& balls, DataFile file) {
 }  // namespace
 
 PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Language language) {
-    Canvas canvas = menu_backdrop();
-    canvas.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
-    canvas.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
-
-    Lettering title;
-    title.size = 20;
-    title.fill = linear({0, 10}, {0, 28}, {{0.0f, rgb(255, 245, 190)}, {1.0f, rgb(245, 160, 30)}});
-    title.halo = rgb(10, 15, 45);
-    title.halo_width = 1.5f;
-    write(canvas, font, text(TextKey::legend_title, language), title, 175, 28, Align::centre);
+    Canvas canvas = titled_panel(menu_backdrop(), font, text(TextKey::legend_title, language));
 
     Lettering name;
     name.size = 13;
@@ -117,6 +109,7 @@ PictureFile legend_picture(const TextRaster& font, const PictureSet& balls, Lang
     Lettering back = name;
     back.size = 12;
     write(canvas, font, text(TextKey::legend_back, language), back, 175, 338, Align::centre);
+    how_to_play_label(canvas, font, language, 0);
     return {DataFile::info, canvas};
 }
 

@@ -14,6 +14,7 @@
 
 #include "ball_pictures.hpp"
 #include "bmp_file.hpp"
+#include "how_to_play_pictures.hpp"
 #include "icon_pictures.hpp"
 #include "legend_picture.hpp"
 #include "marker_pictures.hpp"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         const PictureSet balls = pictures;
         append(pictures, menu_pictures(font, Language::pl));
         pictures.push_back(legend_picture(font, balls, Language::pl));
+        append(pictures, how_to_play_pictures(font, Language::pl));
         for (const PictureFile& picture : pictures) {
             save(picture, folder);
         }
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(folder / code);
             PictureSet lettered_set = menu_pictures(font, language);
             lettered_set.push_back(legend_picture(font, balls, language));
+            append(lettered_set, how_to_play_pictures(font, language));
             for (const PictureFile& picture : lettered_set) {
                 if (lettered(picture.file)) save(picture, folder, language);
             }

@@ -2,6 +2,7 @@
 
 #include "ball_painter.hpp"
 #include "honeycomb.hpp"
+#include "lettering.hpp"
 #include "scatter.hpp"
 
 namespace bublarium::pictures {
@@ -43,6 +44,18 @@ Canvas menu_backdrop() {
     ball_heap(canvas, {8, 344}, 1.0f, 1);
     ball_heap(canvas, {342, 344}, -1.0f, 3);
     return canvas;
+}
+
+Canvas titled_panel(Canvas backdrop, const TextRaster& font, const std::string& title) {
+    backdrop.paint(box({175, 175}, {171, 171}, 12), solid(rgb(5, 15, 40, 0.82f)));
+    backdrop.paint(outline(box({175, 175}, {171, 171}, 12), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
+    Lettering lettering;
+    lettering.size = 20;
+    lettering.fill = linear({0, 10}, {0, 28}, {{0.0f, rgb(255, 245, 190)}, {1.0f, rgb(245, 160, 30)}});
+    lettering.halo = rgb(10, 15, 45);
+    lettering.halo_width = 1.5f;
+    write(backdrop, font, title, lettering, 175, 28, Align::centre);
+    return backdrop;
 }
 
 }  // namespace bublarium::pictures

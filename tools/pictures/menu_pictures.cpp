@@ -1,6 +1,7 @@
 #include "menu_pictures.hpp"
 
 #include "ball_painter.hpp"
+#include "how_to_play_pictures.hpp"
 #include "lettering.hpp"
 #include "menu_backdrop.hpp"
 #include "menus/menu_pointer.hpp"
@@ -81,6 +82,7 @@ Canvas menu_page(const Canvas& backdrop, const TextRaster& font, Language langua
                    {"Esc", key},
                    {text(TextKey::menu_leave, language), words}},
                   hint, 175, 243);
+    how_to_play_label(canvas, font, language, menu_top);
     return canvas;
 }
 
