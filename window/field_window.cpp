@@ -17,19 +17,20 @@ namespace {
 int chosen_scale = 1;
 bool full_screen = false;
 
+void place_field(sf::RenderWindow& okno) { okno.setView(field_view(okno.getSize())); }
+
+}  // namespace
+
 // The field in 350x350 coordinates over its centred area; the bands around it stay black.
-void place_field(sf::RenderWindow& okno) {
-    const sf::Vector2u size = okno.getSize();
+sf::View field_view(sf::Vector2u size) {
     const sf::IntRect area = field_area(size);
     sf::View view(sf::FloatRect(0, 0, window_size, window_size));
     view.setViewport({static_cast<float>(area.left) / static_cast<float>(size.x),
                       static_cast<float>(area.top) / static_cast<float>(size.y),
                       static_cast<float>(area.width) / static_cast<float>(size.x),
                       static_cast<float>(area.height) / static_cast<float>(size.y)});
-    okno.setView(view);
+    return view;
 }
-
-}  // namespace
 
 void choose_window_scale(std::optional<int> forced) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <SFML/System/String.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -39,6 +40,9 @@ bool follow_window_event(sf::RenderWindow& okno, const sf::Event& event);
 // every window opened after it, as F11 and the settings switch them; true when the field's scale changed.
 bool reshape_field_window(sf::RenderWindow& okno, bool full, int scale, const sf::String& title,
                           const WindowLook& look);
+
+// The view that shows the field in 350x350 coordinates over its area of a surface of this size.
+sf::View field_view(sf::Vector2u size);
 
 // The whole pixel of the field under a pixel of the window, such as a mouse event's.
 sf::Vector2i field_pixel_at(const sf::RenderWindow& okno, sf::Vector2i window_pixel);

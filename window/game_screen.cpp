@@ -15,7 +15,7 @@ GameScreen::GameScreen(sf::RenderTarget& surface, State& s)
 }
 
 void GameScreen::draw_scene(const State& s, bool new_record) {
-    bublarium::draw_scene(surface_, scene_, texts_, s);
+    bublarium::draw_scene(surface_, scene_, background_, texts_, s);
     messages_ = messages_of(s);
     messages_.nowy_rekord = messages_.win && new_record;
 }

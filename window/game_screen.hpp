@@ -9,6 +9,7 @@
 #include "window/hud_texts.hpp"
 #include "window/scene.hpp"
 #include "window/scene_objects.hpp"
+#include "window/settled_background.hpp"
 
 namespace bublarium {
 
@@ -37,6 +38,7 @@ private:
     Assets assets_;
     HudTexts texts_;
     SceneObjects scene_;
+    SettledBackground background_;
     Messages messages_;
     BallPainter balls_;
 };

@@ -9,6 +9,7 @@
 #include "window/hud_texts.hpp"
 #include "window/scaled_drawing.hpp"
 #include "window/scene_objects.hpp"
+#include "window/settled_background.hpp"
 
 namespace bublarium {
 namespace {
@@ -40,12 +41,12 @@ void draw_aim_guide(sf::RenderTarget& okno, SceneObjects& scene, const State& s)
 
 }  // namespace
 
-void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s) {
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, SettledBackground& background, HudTexts& texts,
+                const State& s) {
     refresh_hud_texts(texts, s);
     scene.circle0.setRotation(-s.stan);
 
-    okno.clear(sf::Color::Black);
-    okno.draw(scene.tlo);
+    background.draw(okno, scene.tlo);
     okno.draw(scene.circle0);
     okno.draw(scene.rectanglex);
     okno.draw(scene.rectangley);

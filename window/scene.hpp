@@ -9,8 +9,10 @@ namespace bublarium {
 struct State;
 struct SceneObjects;
 struct HudTexts;
+class SettledBackground;
 
-void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, HudTexts& texts, const State& s);
+void draw_scene(sf::RenderTarget& okno, SceneObjects& scene, SettledBackground& background, HudTexts& texts,
+                const State& s);
 
 // Which messages a frame shows over its balls, taken when its scene is drawn.
 struct Messages {

@@ -1,0 +1,75 @@
+// bublarium-settled-background-check: under a display, at scales 1 to 3 and on a 1920x1080 full
+// screen, the background layer copied into a surface leaves every pixel as clearing it to black and
+// drawing the shaded background picture does. Run it in a folder that holds pliki/.
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include "ground/geometry.hpp"
+#include "ground/state.hpp"
+#include "window/assets.hpp"
+#include "window/field_window.hpp"
+#include "window/scene_objects.hpp"
+#include "window/settled_background.hpp"
+
+namespace {
+
+using namespace bublarium;
+
+struct Surface {
+    unsigned int width;
+    unsigned int height;
+    int scale;
+};
+
+constexpr Surface surfaces[] = {{350, 350, 1}, {700, 700, 2}, {1050, 1050, 3}, {1920, 1080, 3}};
+// Frames drawn with the layer: the first draws it, the others copy it as it stands.
+constexpr int frames = 3;
+
+sf::Image drawn(const Surface& size, const sf::View& view, const std::function<void(sf::RenderTexture&)>& draw) {
+    sf::RenderTexture target;
+    target.create(size.width, size.height);
+    target.setView(view);
+    // Red where the frame would leave anything uncovered.
+    target.clear(sf::Color::Red);
+    draw(target);
+    target.display();
+    return target.getTexture().copyToImage();
+}
+
+bool same_pixels(const Surface& size) {
+    const sf::View view = field_view({size.width, size.height});
+    Assets assets(size.scale);
+    State s{};
+    SceneObjects scene;
+    make_scene_objects(scene, assets, s);
+    const sf::Image direct = drawn(size, view, [&](sf::RenderTexture& target) {
+        target.clear(sf::Color::Black);
+        target.draw(scene.tlo);
+    });
+    SettledBackground layer;
+    const sf::Image copied = drawn(size, view, [&](sf::RenderTexture& target) {
+        for (int n = 0; n < frames; ++n) {
+            layer.draw(target, scene.tlo);
+        }
+    });
+    const bool same = std::memcmp(direct.getPixelsPtr(), copied.getPixelsPtr(),
+                                  static_cast<std::size_t>(size.width) * size.height * 4) == 0;
+    std::printf("%ux%u at scale %d: %s\n", size.width, size.height, size.scale, same ? "same pixels" : "pixels differ");
+    return same;
+}
+
+}  // namespace
+
+int main() {
+    bool all_same = true;
+    for (const Surface& size : surfaces) {
+        all_same = same_pixels(size) && all_same;
+    }
+    return all_same ? 0 : 1;
+}

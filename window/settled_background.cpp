@@ -1,0 +1,34 @@
+#include "window/settled_background.hpp"
+
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/View.hpp>
+
+namespace bublarium {
+
+bool SettledBackground::settled(const sf::RenderTarget& surface, const sf::Sprite& background) const {
+    return layer_.getSize() == surface.getSize() && drawn_viewport_ == surface.getViewport(surface.getView()) &&
+           drawn_picture_ == background.getTexture() && drawn_scale_ == background.getScale();
+}
+
+void SettledBackground::draw(sf::RenderTarget& surface, const sf::Sprite& background) {
+    if (!settled(surface, background)) {
+        const sf::Vector2u size = surface.getSize();
+        if (layer_.getSize() != size) {
+            layer_.create(size.x, size.y);
+        }
+        layer_.setView(surface.getView());
+        layer_.clear(sf::Color::Black);
+        layer_.draw(background);
+        layer_.display();
+        drawn_viewport_ = surface.getViewport(surface.getView());
+        drawn_picture_ = background.getTexture();
+        drawn_scale_ = background.getScale();
+    }
+    // Pixel for pixel, replacing what was there: no blending, no filtering.
+    const sf::View field_view = surface.getView();
+    surface.setView(surface.getDefaultView());
+    surface.draw(sf::Sprite(layer_.getTexture()), sf::RenderStates(sf::BlendNone));
+    surface.setView(field_view);
+}
+
+}  // namespace bublarium
