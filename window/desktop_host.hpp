@@ -32,8 +32,6 @@ public:
     // screens are the game's menus and rounds, has the menus' keys heard. What was said of the files
     // shows over the frames.
     int run(AppScreens& screens, const Application* app = nullptr);
-    // Aiming by the arrow keys and the pad's stick, on unless switched off.
-    void switch_keyboard_aim(bool on) { aim_.switch_keyboard_aim(on); }
 
 private:
     GameWindow& window_;
