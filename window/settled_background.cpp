@@ -1,7 +1,6 @@
 #include "window/settled_background.hpp"
 
-#include <SFML/Graphics/RenderStates.hpp>
-#include <SFML/Graphics/View.hpp>
+#include "window/frame_copy.hpp"
 
 namespace bublarium {
 
@@ -24,11 +23,7 @@ void SettledBackground::draw(sf::RenderTarget& surface, const sf::Sprite& backgr
         drawn_picture_ = background.getTexture();
         drawn_scale_ = background.getScale();
     }
-    // Pixel for pixel, replacing what was there: no blending, no filtering.
-    const sf::View field_view = surface.getView();
-    surface.setView(surface.getDefaultView());
-    surface.draw(sf::Sprite(layer_.getTexture()), sf::RenderStates(sf::BlendNone));
-    surface.setView(field_view);
+    copy_whole(layer_, surface);
 }
 
 }  // namespace bublarium

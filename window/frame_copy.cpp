@@ -1,0 +1,69 @@
+#include "window/frame_copy.hpp"
+
+#include <map>
+
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <GL/glext.h>
+
+namespace bublarium {
+namespace {
+
+struct Blitting {
+    PFNGLGENFRAMEBUFFERSPROC gen_framebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind_framebuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebuffer_texture = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit_framebuffer = nullptr;
+    // Framebuffer objects belong to one context each: the one reading the copied texture, by context.
+    std::map<sf::Uint64, GLuint> readers;
+
+    bool usable() const { return gen_framebuffers && bind_framebuffer && framebuffer_texture && blit_framebuffer; }
+};
+
+// Asked for once, with a context active.
+Blitting& blitting() {
+    static Blitting functions = [] {
+        Blitting b;
+        b.gen_framebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(sf::Context::getFunction("glGenFramebuffers"));
+        b.bind_framebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(sf::Context::getFunction("glBindFramebuffer"));
+        b.framebuffer_texture =
+            reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(sf::Context::getFunction("glFramebufferTexture2D"));
+        b.blit_framebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(sf::Context::getFunction("glBlitFramebuffer"));
+        return b;
+    }();
+    return functions;
+}
+
+bool blit_whole(const sf::RenderTexture& from, sf::RenderTarget& onto) {
+    if (!onto.setActive(true)) return false;
+    Blitting& b = blitting();
+    if (!b.usable()) return false;
+    GLuint& reader = b.readers[sf::Context::getActiveContextId()];
+    if (reader == 0) b.gen_framebuffers(1, &reader);
+    GLint was_reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &was_reading);
+    b.bind_framebuffer(GL_READ_FRAMEBUFFER, reader);
+    b.framebuffer_texture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.getTexture().getNativeHandle(), 0);
+    const auto width = static_cast<GLint>(from.getSize().x);
+    const auto height = static_cast<GLint>(from.getSize().y);
+    // Both surfaces keep their rows as SFML draws them, so the copy needs no flip.
+    b.blit_framebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    b.bind_framebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(was_reading));
+    return true;
+}
+
+}  // namespace
+
+void copy_whole(const sf::RenderTexture& from, sf::RenderTarget& onto) {
+    if (blit_whole(from, onto)) return;
+    const sf::View field_view = onto.getView();
+    onto.setView(onto.getDefaultView());
+    onto.draw(sf::Sprite(from.getTexture()), sf::RenderStates(sf::BlendNone));
+    onto.setView(field_view);
+}
+
+}  // namespace bublarium
