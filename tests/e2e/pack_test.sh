@@ -64,13 +64,16 @@ sleep 1
 # Two circles, one per round of the pack: round 1 open at the top, round 2 locked to its right, and
 # nothing where a wheel of 24 rounds has round 24, to its left; each looked at beside its number.
 screenshot "$wheel" "$shots/0_pack_wheel.png"
+# The colour of the pixel X Y of the wheel's screenshot SHOT.
 circle_fill() {
-    convert "$shots/0_pack_wheel.png" -format "%[pixel:p{$1,$2}]" info:
+    convert "$shots/$1" -format "%[pixel:p{$2,$3}]" info:
 }
+open_fill="srgb(255,255,0)"
 locked_fill="srgb(40,55,110)"
-[ "$(circle_fill 168 83)" = "srgb(255,255,0)" ] || fail "round 1's circle is not drawn open at the top"
-[ "$(circle_fill 192 86)" = "$locked_fill" ] || fail "round 2's circle is not drawn beside round 1's"
-[ "$(circle_fill 144 86)" != "$locked_fill" ] || fail "the wheel of a 2-round pack draws a circle for round 24"
+[ "$(circle_fill 0_pack_wheel.png 168 83)" = "$open_fill" ] || fail "round 1's circle is not drawn open at the top"
+[ "$(circle_fill 0_pack_wheel.png 192 86)" = "$locked_fill" ] || fail "round 2's circle is not drawn beside round 1's"
+[ "$(circle_fill 0_pack_wheel.png 144 86)" != "$locked_fill" ] ||
+    fail "the wheel of a 2-round pack draws a circle for round 24"
 # The wheel turns through the pack's two rounds alone: Right brings round 2 to the top with round 1 on
 # its right, Right again round 1 as at the opening, and Left from there round 2 once more.
 turn_wheel() {
@@ -79,12 +82,9 @@ turn_wheel() {
     screenshot "$wheel" "$shots/$2"
 }
 turn_wheel Right 0_pack_wheel_right.png
-circle_fill() {
-    convert "$shots/0_pack_wheel_right.png" -format "%[pixel:p{$1,$2}]" info:
-}
-[ "$(circle_fill 168 83)" = "$locked_fill" ] || fail "Right did not bring round 2 to the top"
-[ "$(circle_fill 192 86)" = "srgb(255,255,0)" ] || fail "round 1 does not stand on the right of round 2"
-[ "$(circle_fill 144 86)" != "$locked_fill" ] || fail "a circle stands on the left of round 2"
+[ "$(circle_fill 0_pack_wheel_right.png 168 83)" = "$locked_fill" ] || fail "Right did not bring round 2 to the top"
+[ "$(circle_fill 0_pack_wheel_right.png 192 86)" = "$open_fill" ] || fail "round 1 does not stand on the right of round 2"
+[ "$(circle_fill 0_pack_wheel_right.png 144 86)" != "$locked_fill" ] || fail "a circle stands on the left of round 2"
 turn_wheel Right 0_pack_wheel_right_right.png
 [ "$(pixels_differing "$shots/0_pack_wheel_right_right.png" "$shots/0_pack_wheel.png")" = 0 ] ||
     fail "Right past the pack's last round did not bring round 1 back to the top"
