@@ -151,14 +151,9 @@ english_menus() {
     local shot=$1 menu wheel
     shift
     LANGUAGE=pl start_game --scale 1 "$@"
-    menu=$(find_window "$english_menu_title" 30)
-    [ -n "$menu" ] || { show_game_output; fail "$shot: no title menu titled in English"; }
-    sleep 0.5
+    menu=$(open_main_menu "$english_menu_title")
     screenshot "$menu" "$shots/${shot}_title_menu.png"
-    press "$menu" Return
-    wheel=$(find_window "$english_wheel_title" 15)
-    [ -n "$wheel" ] || { show_game_output; fail "$shot: no round wheel titled in English"; }
-    sleep 1
+    wheel=$(open_round_wheel "$menu" Return "$english_wheel_title")
     screenshot "$wheel" "$shots/${shot}_wheel.png"
     close_game "$wheel" "$shot"
 }
