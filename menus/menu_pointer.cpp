@@ -47,7 +47,7 @@ FieldSpot circle_centre(float rotation) {
 }
 
 int circle_at(const Wheel& wheel, FieldPoint point) {
-    for (int n = 1; n <= round_count; ++n) {
+    for (int n = 1; n <= wheel.shown; ++n) {
         const FieldSpot centre = circle_centre(wheel.circles[n - 1].rotation);
         const float dx = static_cast<float>(point.x) + 0.5f - centre.x;
         const float dy = static_cast<float>(point.y) + 0.5f - centre.y;
@@ -58,13 +58,15 @@ int circle_at(const Wheel& wheel, FieldPoint point) {
     return 0;
 }
 
-// Round n stands at the top on every step congruent to menu_start - n; the nearest such step to the
-// wheel's present target is taken, so a click never sends the wheel more than half a turn.
-int rotation_to(const State& s, int round) {
-    const int half_turn = round_count / 2;
-    int steps = (s.menu_start - round - s.menu_rotacja) % round_count;
-    if (steps > half_turn) steps -= round_count;
-    if (steps <= -half_turn) steps += round_count;
+// Round n stands at the top on every step congruent to menu_start - n modulo the rounds on the wheel; the
+// nearest such step to the wheel's present target is taken, so a click never sends the wheel more than
+// half a turn. Left raises the step. On the full ring the round straight below the top goes Left; a wheel
+// of fewer rounds has its one more circle on the right of the top (circle_rotation), which comes in Right.
+int rotation_to(const State& s, int round, int count) {
+    const int most_left = count == round_count ? count / 2 : (count - 1) / 2;
+    int steps = (s.menu_start - round - s.menu_rotacja) % count;
+    if (steps > most_left) steps -= count;
+    if (steps <= most_left - count) steps += count;
     return s.menu_rotacja + steps;
 }
 

@@ -53,8 +53,8 @@ bool on_how_to_play_label(FieldPoint point);
 FieldSpot circle_centre(float rotation);
 // The round whose circle, as last drawn, lies under the point; 0 for none.
 int circle_at(const Wheel& wheel, FieldPoint point);
-// The target step that brings round n to the top the short way round.
-int rotation_to(const State& s, int round);
+// The target step that brings round n to the top of a wheel of `count` rounds the short way round.
+int rotation_to(const State& s, int round, int count);
 
 // Starts the shake of round n, or starts it over.
 void shake(Wheel& wheel, int round);

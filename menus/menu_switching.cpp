@@ -1,5 +1,6 @@
 #include "menus/menu_switching.hpp"
 
+#include "menus/progress_file.hpp"
 #include "menus/wheel.hpp"
 
 namespace bublarium {
@@ -31,9 +32,9 @@ void Menus::open_settings() {
 
 MenusEnd Menus::back_to_game() {
     for (; pending_tails_ > 0; --pending_tails_) {
-        round_menu_tail(s_);
+        round_menu_tail(s_, rounds_.count);
     }
-    keep_selection(s_);
+    keep_selection(s_, rounds_.count);
     return MenusEnd::back_to_game;
 }
 

@@ -11,9 +11,9 @@
 namespace bublarium {
 namespace {
 
-// `wyj_e` is 25 after round 24 was won, until the wheel selects again: no round to start. A round
-// kept selected by a wheel left while it turned is not at the top until the wheel comes to rest. A pack
-// may hold fewer rounds, and the wheel offers all 24.
+// `wyj_e` is one past the last round after that was won, until the wheel selects again: no round to
+// start. A round kept selected by a wheel left while it turned is not at the top until the wheel comes
+// to rest.
 bool startable(const State& s, int count) {
     return s.wyj_e >= 1 && s.wyj_e <= count && s.wybor_lvl[s.wyj_e] && s.lvl[s.wyj_e] && wheel_at_rest(s);
 }
@@ -26,7 +26,7 @@ void shake_if_locked(const State& s, Wheel& wheel) {
 }
 
 // A click on the round at the top starts it, on another unlocked round turns the wheel to it; a
-// locked round shakes wherever it stands; a round the pack lacks does not start. True when a round starts.
+// locked round shakes wherever it stands. True when a round starts.
 bool click(State& s, Wheel& wheel, FieldPoint at, int count) {
     const int round = circle_at(wheel, at);
     if (round == 0) {
@@ -40,7 +40,7 @@ bool click(State& s, Wheel& wheel, FieldPoint at, int count) {
         choose_round(s, round);
         return true;
     }
-    s.menu_rotacja = rotation_to(s, round);
+    s.menu_rotacja = rotation_to(s, round, count);
     return false;
 }
 
@@ -54,7 +54,7 @@ void finish_wheel_frame(State& s, Wheel& wheel) {
 
 RoundMenu::RoundMenu(State& s, const RoundsInPlay& rounds) : s_(s), rounds_(rounds) {
     wheel_.shown = rounds_.count;
-    start_wheel(s_);
+    start_wheel(s_, rounds_.count);
     save_progress(rounds_, s_.wybor_lvl);
 }
 
@@ -88,8 +88,9 @@ void RoundMenu::finish_frame() {
     wheel_.name = index < rounds_.names.size() ? rounds_.names[index] : std::string();
 }
 
-void round_menu_tail(State& s) {
+void round_menu_tail(State& s, int count) {
     Wheel unseen;
+    unseen.shown = count;
     finish_wheel_frame(s, unseen);
 }
 

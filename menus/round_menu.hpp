@@ -32,7 +32,8 @@ private:
     Wheel wheel_;
 };
 
-// The rest of a frame whose menu was left with Escape: the wheel animation and the selection, unseen.
-void round_menu_tail(State& s);
+// The rest of a frame whose menu, a wheel of `count` rounds, was left with Escape: the wheel animation
+// and the selection, unseen.
+void round_menu_tail(State& s, int count);
 
 }  // namespace bublarium

@@ -5,8 +5,8 @@
 
 namespace bublarium {
 
-void start_wheel(State& s) {
-    for (int n = round_count; n >= 1; --n) {
+void start_wheel(State& s, int count) {
+    for (int n = count; n >= 1; --n) {
         if (s.wybor_lvl[n]) {
             s.menu_start = n;
             return;
@@ -38,16 +38,35 @@ void animate_wheel(State& s) {
 
 namespace {
 
+// A circle this many steps on from the wheel's starting place stands at the top: at (1 × 15 + 30)°.
+constexpr float top_step = 1;
+
+// The step of round n's circle while `menu_pos` is where it is; a whole number at rest.
+float circle_step(const State& s, int n) { return n + s.menu_pos - s.menu_start + 1; }
+
+// Fewer rounds than the ring holds stand around the top (one more on its right when their number is
+// even), each at the step nearest the top among those that bring its round there. The last round and the
+// first stand side by side, and a circle that turns out past one end comes in again at the other.
+float folded_step(float step, int count) {
+    const float first = top_step - static_cast<float>(count - 1) / 2;
+    return step - static_cast<float>(count) * std::floor((step - first) / static_cast<float>(count));
+}
+
 // The round at the top while `menu_pos` stands on the whole step `position`.
-int round_at_top(const State& s, int position) {
-    const int from_zero = (s.menu_start - position - 1) % round_count;
-    return (from_zero + round_count) % round_count + 1;
+int round_at_top(const State& s, int position, int count) {
+    const int from_zero = (s.menu_start - position - 1) % count;
+    return (from_zero + count) % count + 1;
 }
 
 }  // namespace
 
-float circle_rotation(const State& s, int n) {
-    const float angle = (n + s.menu_pos - s.menu_start + 1) * 15 + 30;
+float circle_rotation(const State& s, int n, int count) {
+    float step = circle_step(s, n);
+    // The 24 rounds fill the ring, where the normalisation alone brings round 1 after round 24.
+    if (count < round_count) {
+        step = folded_step(step, count);
+    }
+    const float angle = step * 15 + 30;
     float rotation = static_cast<float>(std::fmod(angle, 360));
     if (rotation < 0) {
         rotation += 360.f;
@@ -56,9 +75,9 @@ float circle_rotation(const State& s, int n) {
 }
 
 void select_round(State& s, Wheel& wheel) {
-    for (int n = 1; n <= round_count; ++n) {
+    for (int n = 1; n <= wheel.shown; ++n) {
         WheelCircle& circle = wheel.circles[n - 1];
-        circle.rotation = circle_rotation(s, n);
+        circle.rotation = circle_rotation(s, n, wheel.shown);
         circle.unlocked = s.wybor_lvl[n];
         circle.top = circle.rotation == top_rotation;
         s.lvl[n] = circle.top;
@@ -68,20 +87,21 @@ void select_round(State& s, Wheel& wheel) {
             wheel.round = n;
         }
     }
+    std::fill(s.lvl.begin() + wheel.shown + 1, s.lvl.end(), false);
 }
 
 bool wheel_at_rest(const State& s) { return s.menu_pos == std::round(s.menu_pos); }
 
-void keep_selection(State& s) {
+void keep_selection(State& s, int count) {
     if (std::any_of(s.lvl.begin() + 1, s.lvl.end(), [](bool top) { return top; })) {
         return;
     }
-    if (s.wyj_e > round_count) {
-        // Round 24 was won and the wheel turned before it selected again: 24 was at the top last.
-        s.wyj_e = round_count;
+    if (s.wyj_e > count) {
+        // The last round was won and the wheel turned before it selected again: the last was at the top last.
+        s.wyj_e = count;
     } else if (s.wyj_e < 1) {
         // The wheel turned in its very first frame: the round at its starting step was at the top.
-        s.wyj_e = round_at_top(s, 0);
+        s.wyj_e = round_at_top(s, 0, count);
     }
     s.lvl[s.wyj_e] = true;
 }

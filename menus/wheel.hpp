@@ -23,27 +23,31 @@ struct Wheel {
     std::string runda = "Runda: 1";
     int round = 1;  // the round the text names
     std::string name;  // that round's own name, shown under the text
-    int shown = round_count;  // circles drawn: rounds 1..shown, as many as the rounds in play
+    int shown = round_count;  // circles on the wheel: rounds 1..shown, as many as the rounds in play
     // The locked round that shakes, and for how many more frames; only what the menu shows, no rule.
     int shaking = 0;
     int shake_left = 0;
 };
 
-// `menu_start` = the highest unlocked round; kept when none is unlocked.
-void start_wheel(State& s);
+// `menu_start` = the highest unlocked of the `count` rounds on the wheel; kept when none is unlocked.
+void start_wheel(State& s, int count);
 // Right turns towards the next higher round, Left back; at most four steps ahead of the animation.
 void turn_right(State& s);
 void turn_left(State& s);
 // Moves `menu_pos` one tenth towards `menu_rotacja`.
 void animate_wheel(State& s);
-// Rotation of round n's circle, normalised into [0, 360) as the window library does it.
-float circle_rotation(const State& s, int n);
-// Rewrites `lvl` for the round at the top and, when there is one, `wyj_e` and the text.
+// Rotation of round n's circle on a wheel of `count` rounds, normalised into [0, 360) as the window
+// library does it. The 24 rounds fill the ring; fewer stand around the top, and the wheel turns through
+// them alone: after the last comes the first again, as round 1 follows round 24.
+float circle_rotation(const State& s, int n, int count);
+// Rewrites `lvl` for the round at the top of the wheel's `shown` rounds and, when there is one, `wyj_e`
+// and the text; the rounds off the wheel are never selected.
 void select_round(State& s, Wheel& wheel);
 // Whether `menu_pos` stands on a whole step, where one round is at the top.
 bool wheel_at_rest(const State& s);
 // A wheel left while it turns has no round at the top; the round most recently there stays
-// selected instead, so that no round is ever built from an empty selection.
-void keep_selection(State& s);
+// selected instead, so that no round is ever built from an empty selection, nor one past the `count`
+// rounds on the wheel.
+void keep_selection(State& s, int count);
 
 }  // namespace bublarium

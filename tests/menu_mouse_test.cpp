@@ -62,10 +62,11 @@ INSTANTIATE_TEST_SUITE_P(menu_mouse, circle_centre_at,
                                            SpotCase{225, {175, 266.924f}}, SpotCase{315, {83.076f, 175}},
                                            SpotCase{60, {198.791f, 86.209f}}));
 
-// The wheel as the round menu first draws it: round 1 at the top, round 2 next on its right.
-Wheel first_wheel(State& s) {
-    start_wheel(s);
+// The wheel of `count` rounds as the round menu first draws it: round 1 at the top, round 2 next on its right.
+Wheel first_wheel(State& s, int count = round_count) {
+    start_wheel(s, count);
     Wheel wheel;
+    wheel.shown = count;
     select_round(s, wheel);
     return wheel;
 }
@@ -82,7 +83,17 @@ TEST(menu_mouse, circle_at_finds_the_round_within_its_circle) {
     EXPECT_EQ(circle_at(wheel, {175, 175}), 0);
 }
 
+TEST(menu_mouse, circle_at_finds_only_the_rounds_on_the_wheel) {
+    State s;
+    const Wheel wheel = first_wheel(s, 2);
+    EXPECT_EQ(circle_at(wheel, {175, 83}), 1);
+    EXPECT_EQ(circle_at(wheel, {198, 86}), 2);
+    EXPECT_EQ(circle_at(wheel, {151, 86}), 0) << "where round 24 stands on the full wheel";
+    EXPECT_EQ(circle_at(wheel, {175, 267}), 0) << "where round 13 stands on the full wheel";
+}
+
 struct TurnCase {
+    int count;
     int menu_start;
     int menu_rotacja;
     int round;
@@ -90,7 +101,7 @@ struct TurnCase {
 };
 
 void PrintTo(const TurnCase& c, std::ostream* out) {
-    *out << "start_" << c.menu_start << "_at_" << c.menu_rotacja << "_to_round_" << c.round;
+    *out << c.count << "_rounds_start_" << c.menu_start << "_at_" << c.menu_rotacja << "_to_round_" << c.round;
 }
 
 class turn_to_round : public ::testing::TestWithParam<TurnCase> {};
@@ -99,15 +110,19 @@ TEST_P(turn_to_round, takes_the_short_way) {
     State s;
     s.menu_start = GetParam().menu_start;
     s.menu_rotacja = GetParam().menu_rotacja;
-    EXPECT_EQ(rotation_to(s, GetParam().round), GetParam().target);
+    EXPECT_EQ(rotation_to(s, GetParam().round, GetParam().count), GetParam().target);
 }
 
-// Right (towards higher rounds) lowers the target step; half a turn goes the Right way.
-INSTANTIATE_TEST_SUITE_P(menu_mouse, turn_to_round,
-                         ::testing::Values(TurnCase{1, 0, 1, 0}, TurnCase{1, 0, 2, -1}, TurnCase{1, 0, 24, 1},
-                                           TurnCase{1, 0, 12, -11}, TurnCase{1, 0, 13, 12}, TurnCase{1, 0, 14, 11},
-                                           TurnCase{5, -3, 5, 0}, TurnCase{5, -3, 7, -2}, TurnCase{24, 30, 24, 24},
-                                           TurnCase{3, -40, 1, -46}));
+// Right (towards higher rounds) lowers the target step; half a turn of the full ring goes Left. A wheel
+// of fewer rounds turns its circle on the right of the top in with Right.
+INSTANTIATE_TEST_SUITE_P(
+    menu_mouse, turn_to_round,
+    ::testing::Values(TurnCase{24, 1, 0, 1, 0}, TurnCase{24, 1, 0, 2, -1}, TurnCase{24, 1, 0, 24, 1},
+                      TurnCase{24, 1, 0, 12, -11}, TurnCase{24, 1, 0, 13, 12}, TurnCase{24, 1, 0, 14, 11},
+                      TurnCase{24, 5, -3, 5, 0}, TurnCase{24, 5, -3, 7, -2}, TurnCase{24, 24, 30, 24, 24},
+                      TurnCase{24, 3, -40, 1, -46}, TurnCase{2, 1, 0, 2, -1}, TurnCase{2, 2, 0, 1, -1},
+                      TurnCase{2, 1, -7, 1, -8}, TurnCase{3, 3, 0, 1, -1}, TurnCase{3, 3, 0, 2, 1},
+                      TurnCase{4, 1, 0, 3, -2}, TurnCase{4, 1, 0, 4, 1}, TurnCase{1, 1, 5, 1, 5}));
 
 TEST(menu_mouse, a_shake_swings_both_ways_shrinks_and_ends) {
     Wheel wheel;
@@ -224,11 +239,21 @@ TEST_F(round_menu_mouse, enter_on_a_locked_round_at_the_top_shakes_it) {
 }
 
 TEST_F(round_menu_mouse, a_click_at_the_top_starts_no_round_that_the_pack_lacks) {
-    // A pack of two rounds: round 3 at the top is unlocked but not in the pack.
+    // A pack of two rounds: round 3 is unlocked but not in the pack, whose round 2 stands at the top.
     screen.idle(1).click(top_circle).idle(1);
     run_menus(s, screen, {file.path(), true, 2}, MenusStart::round_menu);
-    EXPECT_FALSE(s.pierwszy);
-    EXPECT_EQ(top_round(screen.round_frames.back()), 3);
+    EXPECT_EQ(top_round(screen.round_frames.front()), 2);
+    EXPECT_TRUE(s.pierwszy);
+    EXPECT_EQ(s.wyj_e, 2);
+}
+
+TEST_F(round_menu_mouse, a_click_beside_the_pack_s_last_round_turns_on_to_its_first) {
+    // Round 1 of a pack of two stands on the right of round 2, and comes in with one step Right.
+    screen.idle(1).click(right_of_top).idle(10).click(top_circle);
+    run_menus(s, screen, {file.path(), true, 2}, MenusStart::round_menu);
+    EXPECT_EQ(s.menu_rotacja, -1);
+    EXPECT_TRUE(s.pierwszy);
+    EXPECT_EQ(s.wyj_e, 1);
 }
 
 TEST_F(round_menu_mouse, a_click_beside_the_circles_does_nothing) {

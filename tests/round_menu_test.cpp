@@ -122,6 +122,66 @@ INSTANTIATE_TEST_SUITE_P(round_menu, round_menu_wrap,
                          ::testing::Values(WrapCase{24, K::Right, 1}, WrapCase{1, K::Left, 24},
                                            WrapCase{5, K::Left, 4}));
 
+// Turns of a wheel of `count` rounds, each left to come to rest, and the round then at the top with its
+// neighbours at 30° and 60° (0 for no circle there).
+struct StepCase {
+    const char* name;
+    int count;
+    int unlocked_up_to;
+    std::vector<MenuKey> turns;
+    std::vector<int> tops;  // at the opening, then after each turn
+    int left_of_top;
+    int right_of_top;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
+class round_menu_steps : public round_menu, public ::testing::WithParamInterface<StepCase> {};
+
+int round_at_rotation(const Wheel& wheel, float rotation) {
+    for (int n = 1; n <= wheel.shown; ++n) {
+        if (wheel.circles[n - 1].rotation == rotation) return n;
+    }
+    return 0;
+}
+
+TEST_P(round_menu_steps, the_wheel_turns_through_the_rounds_in_play_alone) {
+    const StepCase& c = GetParam();
+    unlock_up_to(c.unlocked_up_to);
+    screen.idle(1);
+    for (const MenuKey turn : c.turns) screen.press({turn}).idle(9);
+    RoundsInPlay rounds{file.path(), c.count < round_count, c.count};
+    rounds.names.resize(static_cast<std::size_t>(c.count));
+    run(rounds);
+    ASSERT_EQ(screen.round_frames.size(), 1 + 10 * c.turns.size());
+    for (std::size_t i = 0; i < screen.round_frames.size(); ++i) {
+        EXPECT_LE(top_round(frame(i)), c.count) << "frame " << i;
+        EXPECT_GE(frame(i).round, 1) << "frame " << i;
+        EXPECT_LE(frame(i).round, c.count) << "frame " << i;
+    }
+    for (std::size_t turn = 0; turn < c.tops.size(); ++turn) {
+        const Wheel& at_rest = frame(10 * turn);
+        EXPECT_EQ(top_round(at_rest), c.tops[turn]) << "after turn " << turn;
+        EXPECT_EQ(at_rest.runda, "Runda: " + std::to_string(c.tops[turn])) << "after turn " << turn;
+    }
+    const Wheel& last = screen.round_frames.back();
+    EXPECT_EQ(round_at_rotation(last, top_rotation - 15), c.left_of_top);
+    EXPECT_EQ(round_at_rotation(last, top_rotation + 15), c.right_of_top);
+    EXPECT_EQ(selected(), std::vector<int>{c.tops.back()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    round_menu, round_menu_steps,
+    ::testing::Values(
+        StepCase{"pack_of_two_right_past_its_last", 2, 2, {K::Right, K::Right, K::Right}, {2, 1, 2, 1}, 0, 2},
+        StepCase{"pack_of_two_left_past_its_first", 2, 1, {K::Left, K::Left}, {1, 2, 1}, 0, 2},
+        // Rounds open beyond the pack, as F leaves them: the wheel opens on the pack's last.
+        StepCase{"pack_of_two_with_more_rounds_open", 2, 5, {K::Right}, {2, 1}, 0, 2},
+        StepCase{"pack_of_three_stands_around_the_top", 3, 3, {K::Right}, {3, 1}, 3, 2},
+        StepCase{"pack_of_one_turns_back_to_itself", 1, 1, {K::Right, K::Left}, {1, 1, 1}, 0, 0},
+        StepCase{"built_in_right_past_24", round_count, 24, {K::Right}, {24, 1}, 24, 2},
+        StepCase{"built_in_left_past_1", round_count, 1, {K::Left}, {1, 24}, 23, 1}));
+
 TEST_F(round_menu, enter_on_a_locked_round_does_nothing_until_f_unlocks_it) {
     screen.press({K::Right}).idle(9).press({K::Enter}).press({K::F}).press({K::Enter});
     run();
@@ -140,9 +200,10 @@ TEST_F(round_menu, a_pack_starts_only_its_own_rounds_and_makes_its_progress_file
     // A pack played for the first time has no progress file yet.
     std::filesystem::remove(file.path());
     unlock_up_to(3);
-    // Round 3 comes up first; the pack holds two rounds, so only Enter on round 2 starts one.
-    screen.idle(1).press({K::Enter}).press({K::Left}).idle(9).press({K::Enter});
+    // Round 3 is open but not in the pack of two: the wheel opens on round 2, which Enter starts.
+    screen.idle(1).press({K::Enter});
     run({file.path(), true, 2});
+    EXPECT_EQ(top_round(frame(0)), 2);
     EXPECT_TRUE(s.pierwszy);
     EXPECT_EQ(s.wyj_e, 2);
     EXPECT_EQ(selected(), std::vector<int>{2});
@@ -226,6 +287,7 @@ struct LeaveCase {
     std::vector<MenuEvent> turn;  // the events of one frame
     int frames_after;             // then Escape leaves the wheel, unless the turn's frame did
     int kept;
+    int count = round_count;  // the rounds on the wheel
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
@@ -241,7 +303,7 @@ TEST_P(round_menu_leave, keeps_the_round_most_recently_at_the_top) {
     screen.idle(GetParam().frames_after);
     if (GetParam().turn.empty() || GetParam().turn.back().key != K::Escape) screen.press({K::Escape});
     screen.press({K::Enter});
-    run();
+    run({file.path(), GetParam().count < round_count, GetParam().count});
     EXPECT_EQ(screen.opened, (std::vector<char>{'R', 'M'}));
     EXPECT_EQ(selected(), std::vector<int>{GetParam().kept});
     EXPECT_EQ(s.wyj_e, GetParam().kept);
@@ -258,6 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"right_and_leave_mid_turn", 3, 0, 1, {key(K::Right)}, 4, 3},
         LeaveCase{"leave_after_passing_a_round", 24, 0, 0, four_rights, 13, 1},
         LeaveCase{"turned_at_once_after_round_24_was_won", 24, 25, 0, {key(K::Right), key(K::Escape)}, 0, 24},
+        LeaveCase{"turned_at_once_after_a_pack_s_last_round_was_won", 5, 3, 0, {key(K::Right), key(K::Escape)}, 0, 2,
+                  2},
         // Leaving on a locked round at rest keeps it.
         LeaveCase{"at_rest_on_a_locked_round", 1, 0, 0, {key(K::Right)}, 9, 2}));
 

@@ -11,7 +11,8 @@ namespace {
 
 const char* const about =
     "Starts the bubble shooter bublarium: the title menu, the round wheel and the 24 rounds in one window.\n"
-    "F11 switches full screen, M the sound effects and N the music.";
+    "F11 switches full screen, M the sound effects and N the music; in the title menu S opens the settings\n"
+    "and H the pages on how to play.";
 
 
 int read_scale(const std::string& text) {

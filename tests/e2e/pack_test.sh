@@ -4,7 +4,8 @@
 # mistake, stops the game before any window with status 2 and one line naming the problem; a good pack
 # played for the first time opens on its round 1 with the pack named in the title, keeps its progress
 # in liczby-<pack>.txt and leaves liczby.txt alone; its replay names the pack file, and bublarium-sim
-# finds it to match; its wheel shows the pack's two rounds only. The screenshots stay in SCREENSHOTS
+# finds it to match; its wheel shows the pack's two rounds only and turns through them alone, after the
+# last the first again. The screenshots stay in SCREENSHOTS
 # for a person to look at.
 set -euo pipefail
 
@@ -63,13 +64,34 @@ sleep 1
 # Two circles, one per round of the pack: round 1 open at the top, round 2 locked to its right, and
 # nothing where a wheel of 24 rounds has round 24, to its left; each looked at beside its number.
 screenshot "$wheel" "$shots/0_pack_wheel.png"
+# The colour of the pixel X Y of the wheel's screenshot SHOT.
 circle_fill() {
-    convert "$shots/0_pack_wheel.png" -format "%[pixel:p{$1,$2}]" info:
+    convert "$shots/$1" -format "%[pixel:p{$2,$3}]" info:
 }
+open_fill="srgb(255,255,0)"
 locked_fill="srgb(40,55,110)"
-[ "$(circle_fill 168 83)" = "srgb(255,255,0)" ] || fail "round 1's circle is not drawn open at the top"
-[ "$(circle_fill 192 86)" = "$locked_fill" ] || fail "round 2's circle is not drawn beside round 1's"
-[ "$(circle_fill 144 86)" != "$locked_fill" ] || fail "the wheel of a 2-round pack draws a circle for round 24"
+[ "$(circle_fill 0_pack_wheel.png 168 83)" = "$open_fill" ] || fail "round 1's circle is not drawn open at the top"
+[ "$(circle_fill 0_pack_wheel.png 192 86)" = "$locked_fill" ] || fail "round 2's circle is not drawn beside round 1's"
+[ "$(circle_fill 0_pack_wheel.png 144 86)" != "$locked_fill" ] ||
+    fail "the wheel of a 2-round pack draws a circle for round 24"
+# The wheel turns through the pack's two rounds alone: Right brings round 2 to the top with round 1 on
+# its right, Right again round 1 as at the opening, and Left from there round 2 once more.
+turn_wheel() {
+    press "$wheel" "$1"
+    sleep 1
+    screenshot "$wheel" "$shots/$2"
+}
+turn_wheel Right 0_pack_wheel_right.png
+[ "$(circle_fill 0_pack_wheel_right.png 168 83)" = "$locked_fill" ] || fail "Right did not bring round 2 to the top"
+[ "$(circle_fill 0_pack_wheel_right.png 192 86)" = "$open_fill" ] || fail "round 1 does not stand on the right of round 2"
+[ "$(circle_fill 0_pack_wheel_right.png 144 86)" != "$locked_fill" ] || fail "a circle stands on the left of round 2"
+turn_wheel Right 0_pack_wheel_right_right.png
+[ "$(pixels_differing "$shots/0_pack_wheel_right_right.png" "$shots/0_pack_wheel.png")" = 0 ] ||
+    fail "Right past the pack's last round did not bring round 1 back to the top"
+turn_wheel Left 0_pack_wheel_right_right_left.png
+[ "$(pixels_differing "$shots/0_pack_wheel_right_right_left.png" "$shots/0_pack_wheel_right.png")" = 0 ] ||
+    fail "Left past the pack's first round did not bring round 2 to the top"
+turn_wheel Right 0_pack_wheel_back_to_1.png
 press "$wheel" Return
 # xdotool searches the titles byte by byte, so the window is found by its plain start and its whole
 # title read back as UTF-8.

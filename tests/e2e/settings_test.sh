@@ -7,6 +7,8 @@
 #   2. "Zresetuj postępy" asks: Enter answers Nie and nothing changes; Tak (Left, Enter, or a click)
 #      opens the round wheel with the rounds locked and liczby.txt.1, .2 keep the progress before.
 #   3. --scale and --mute hold for their run only: ustawienia.txt stays as it was.
+#   4. A language kept in ustawienia.txt is the one the next start shows, over the desktop's: its title
+#      menu and round wheel are those of --lang en, which is not kept.
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -139,5 +141,29 @@ sleep 0.5
 close_game "$menu" "run 3"
 cmp -s ustawienia.txt "$work/settings_before" ||
     fail "--mute and M changed ustawienia.txt: $(diff "$work/settings_before" ustawienia.txt)"
+
+echo "== run 4: a language kept in ustawienia.txt is shown at the next start, over the desktop's"
+english_menu_title="Main Menu           Author: Zentrovik"
+english_wheel_title="Rounds                       Author: Zentrovik"
+# A game started with the ARGUMENTS while the desktop asks for Polish shows its title menu and round
+# wheel in English; their screenshots are named after SHOT.
+english_menus() {
+    local shot=$1 menu wheel
+    shift
+    LANGUAGE=pl start_game --scale 1 "$@"
+    menu=$(open_main_menu "$english_menu_title")
+    screenshot "$menu" "$shots/${shot}_title_menu.png"
+    wheel=$(open_round_wheel "$menu" Return "$english_wheel_title")
+    screenshot "$wheel" "$shots/${shot}_wheel.png"
+    close_game "$wheel" "$shot"
+}
+english_menus 6_lang_option --lang en
+if grep -q '^jezyk' ustawienia.txt; then fail "--lang en was kept: $(cat ustawienia.txt)"; fi
+echo "jezyk en" >>ustawienia.txt
+english_menus 7_kept_language
+for screen in title_menu wheel; do
+    changed=$(pixels_differing "$shots/6_lang_option_$screen.png" "$shots/7_kept_language_$screen.png")
+    [ "$changed" = 0 ] || fail "the $screen in the kept language differs from that of --lang en ($changed pixels)"
+done
 
 echo "PASS: screenshots in $shots"

@@ -150,10 +150,11 @@ main_menu_title="Menu Glowne           Autor: Zentrovik"
 round_menu_title="Menu                         Autor: Zentrovik"
 round1_title="Bublarium 2020      Runda: 1               ->138"
 
-# Waits for the main menu of a freshly started game and prints its window.
+# Waits for the main menu of a freshly started game and prints its window; a game in another language
+# titles it TITLE.
 open_main_menu() {
-    local id
-    id=$(find_window "$main_menu_title" 30)
+    local title=${1:-$main_menu_title} id
+    id=$(find_window "$title" 30)
     [ -n "$id" ] || { show_game_output; fail "the main menu did not appear"; }
     # The first frame must be drawn before a key press can show anything.
     sleep 0.5
@@ -161,11 +162,12 @@ open_main_menu() {
 }
 
 # Presses KEY (Return or f) in the main menu MENU and prints the id of the round wheel it opens, once
-# the wheel has marked the round at its top in its first frame (a key before that does nothing).
+# the wheel has marked the round at its top in its first frame (a key before that does nothing); a game
+# in another language titles the wheel TITLE.
 open_round_wheel() {
-    local menu=$1 key=$2 wheel
+    local menu=$1 key=$2 title=${3:-$round_menu_title} wheel
     press "$menu" "$key"
-    wheel=$(find_window "$round_menu_title" 15)
+    wheel=$(find_window "$title" 15)
     [ -n "$wheel" ] || { show_game_output; fail "$key in the main menu did not open the round wheel"; }
     sleep 1
     echo "$wheel"

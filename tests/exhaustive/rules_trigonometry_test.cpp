@@ -84,7 +84,7 @@ std::set<float> reachable_rotations() {
         while (std::fabs(s.menu_pos) <= farthest_wheel_step) {
             for (s.menu_start = 1; s.menu_start <= round_count; ++s.menu_start) {
                 for (int n = 1; n <= round_count; ++n) {
-                    rotations.insert(circle_rotation(s, n));
+                    rotations.insert(circle_rotation(s, n, round_count));
                 }
             }
             animate_wheel(s);
