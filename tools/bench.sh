@@ -39,7 +39,7 @@ awk -v f="$frames" -v w="$wall" -v u="$user" -v s="$system" 'BEGIN {
 }'
 
 echo
-echo "== the real window at k = 498 under a virtual X display"
+echo "== the real window under a virtual X display"
 timing=$repo/build/bench/bublarium-frame-timing
 if [ ! -x "$timing" ]; then
     echo "$timing is missing (a build without the window): skipped."
@@ -48,8 +48,12 @@ fi
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (package xvfb)." >&2; exit 1; }
 mkdir "$work/run"
 cp -r build/pliki "$work/run/pliki"
-# A 1920x1080 screen, on which the window of every scale measured fits.
-for scale in 1 2 3; do
-    echo "-- scale $scale"
-    (cd "$work/run" && xvfb-run -a -s "-screen 0 1920x1080x24" "$timing" "$scale")
+# A 1920x1080 screen, on which the window of every scale measured fits; full screen is scale 3 there.
+# The full board at k = 498 is the worst case; --aiming is the play of most frames.
+for play in "" --aiming; do
+    for size in 1 2 3 --full-screen; do
+        echo "-- $size ${play:-(the full board)}"
+        # shellcheck disable=SC2086 # the empty play is no argument
+        (cd "$work/run" && xvfb-run -a -s "-screen 0 1920x1080x24" "$timing" "$size" $play)
+    done
 done
