@@ -38,7 +38,7 @@ Blitting& blitting() {
     return functions;
 }
 
-bool blit_whole(const sf::RenderTexture& from, sf::RenderTarget& onto) {
+bool blit_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area) {
     if (!onto.setActive(true)) return false;
     Blitting& b = blitting();
     if (!b.usable()) return false;
@@ -48,21 +48,26 @@ bool blit_whole(const sf::RenderTexture& from, sf::RenderTarget& onto) {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &was_reading);
     b.bind_framebuffer(GL_READ_FRAMEBUFFER, reader);
     b.framebuffer_texture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.getTexture().getNativeHandle(), 0);
-    const auto width = static_cast<GLint>(from.getSize().x);
-    const auto height = static_cast<GLint>(from.getSize().y);
-    // Both surfaces keep their rows as SFML draws them, so the copy needs no flip.
-    b.blit_framebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Both surfaces keep their rows as SFML draws them, so the copy needs no flip; OpenGL counts rows
+    // from the bottom.
+    const GLint left = area.left;
+    const GLint right = area.left + area.width;
+    const GLint bottom = static_cast<GLint>(from.getSize().y) - (area.top + area.height);
+    const GLint top = bottom + area.height;
+    b.blit_framebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     b.bind_framebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(was_reading));
     return true;
 }
 
 }  // namespace
 
-void copy_whole(const sf::RenderTexture& from, sf::RenderTarget& onto) {
-    if (blit_whole(from, onto)) return;
+void copy_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area) {
+    if (blit_area(from, onto, area)) return;
     const sf::View field_view = onto.getView();
     onto.setView(onto.getDefaultView());
-    onto.draw(sf::Sprite(from.getTexture()), sf::RenderStates(sf::BlendNone));
+    sf::Sprite pixels(from.getTexture(), area);
+    pixels.setPosition(static_cast<float>(area.left), static_cast<float>(area.top));
+    onto.draw(pixels, sf::RenderStates(sf::BlendNone));
     onto.setView(field_view);
 }
 

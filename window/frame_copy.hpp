@@ -1,4 +1,4 @@
-// One surface's pixels copied one for one onto another of the same size.
+// Pixels of one surface copied one for one onto another of the same size.
 #pragma once
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -6,8 +6,9 @@
 
 namespace bublarium {
 
-// Through a framebuffer blit where OpenGL offers one: in software drawing it costs well under drawing
-// the picture. Else the picture is drawn unblended and unfiltered, with the same pixels.
-void copy_whole(const sf::RenderTexture& from, sf::RenderTarget& onto);
+// The pixels of `area` (top row 0, as SFML counts them), to the same place. Through a framebuffer blit
+// where OpenGL offers one: in software drawing it costs well under drawing the picture. Else the
+// picture is drawn unblended and unfiltered, with the same pixels.
+void copy_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area);
 
 }  // namespace bublarium

@@ -23,7 +23,13 @@ void SettledBackground::draw(sf::RenderTarget& surface, const sf::Sprite& backgr
         drawn_picture_ = background.getTexture();
         drawn_scale_ = background.getScale();
     }
-    copy_whole(layer_, surface);
+    const sf::IntRect field = surface.getViewport(surface.getView());
+    const sf::Vector2u size = surface.getSize();
+    if (field != sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y))) {
+        // Full screen: clearing the black bands beside the field costs a fraction of copying them.
+        surface.clear(sf::Color::Black);
+    }
+    copy_area(layer_, surface, field);
 }
 
 }  // namespace bublarium

@@ -1,5 +1,5 @@
-// The field's background, drawn once into a layer of the surface's pixel size and copied whole into
-// each frame: a copy fills the surface more cheaply than the shaded picture, with the same pixels.
+// The field's background, drawn once into a layer of the surface's pixel size and copied into each
+// frame: a copy fills the field more cheaply than the shaded picture, with the same pixels.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
