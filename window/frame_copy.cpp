@@ -62,7 +62,10 @@ bool blit_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::
 }  // namespace
 
 void copy_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area) {
-    if (blit_area(from, onto, area)) return;
+    if (!blit_area(from, onto, area)) draw_area(from, onto, area);
+}
+
+void draw_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area) {
     const sf::View field_view = onto.getView();
     onto.setView(onto.getDefaultView());
     sf::Sprite pixels(from.getTexture(), area);

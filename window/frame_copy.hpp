@@ -10,5 +10,7 @@ namespace bublarium {
 // where OpenGL offers one: in software drawing it costs well under drawing the picture. Else the
 // picture is drawn unblended and unfiltered, with the same pixels.
 void copy_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area);
+// The same pixels drawn as a picture, for contexts without framebuffer blits.
+void draw_area(const sf::RenderTexture& from, sf::RenderTarget& onto, const sf::IntRect& area);
 
 }  // namespace bublarium

@@ -1,7 +1,8 @@
 // bublarium-settled-background-check: under a display, at scales 1 to 3 and on a 1920x1080 full
 // screen, the background layer copied into a surface leaves every pixel as clearing it to black and
-// drawing the shaded background picture does; on off-screen surfaces and on a window alike. Run it in
-// a folder that holds pliki/.
+// drawing the shaded background picture does; on off-screen surfaces and on a window alike. The copy
+// drawn as a picture, for contexts without framebuffer blits, gives the blit's pixels. Run it in a
+// folder that holds pliki/.
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "ground/state.hpp"
 #include "window/assets.hpp"
 #include "window/field_window.hpp"
+#include "window/frame_copy.hpp"
 #include "window/scene_objects.hpp"
 #include "window/settled_background.hpp"
 
@@ -84,6 +86,28 @@ bool same_pixels(const Surface& size, Surfaces drawn, const char* where) {
     return same;
 }
 
+// The field's pixels of a background layer, blitted and drawn as a picture onto red.
+bool same_copies(const Surface& size) {
+    const sf::View view = field_view({size.width, size.height});
+    Assets assets(size.scale);
+    State s{};
+    SceneObjects scene;
+    make_scene_objects(scene, assets, s);
+    sf::RenderTexture layer;
+    layer.create(size.width, size.height);
+    layer.setView(view);
+    layer.clear(sf::Color::Black);
+    layer.draw(scene.tlo);
+    layer.display();
+    const sf::IntRect field = layer.getViewport(view);
+    const sf::Image blitted = drawn_off_screen(size, view, [&](sf::RenderTarget& target) { copy_area(layer, target, field); });
+    const sf::Image pictured = drawn_off_screen(size, view, [&](sf::RenderTarget& target) { draw_area(layer, target, field); });
+    const bool same = std::memcmp(blitted.getPixelsPtr(), pictured.getPixelsPtr(),
+                                  static_cast<std::size_t>(size.width) * size.height * 4) == 0;
+    std::printf("the field copied and drawn, %ux%u: %s\n", size.width, size.height, same ? "same pixels" : "pixels differ");
+    return same;
+}
+
 }  // namespace
 
 int main() {
@@ -91,6 +115,7 @@ int main() {
     for (const Surface& size : surfaces) {
         all_same = same_pixels(size, drawn_off_screen, "off screen") && all_same;
         all_same = same_pixels(size, drawn_in_window, "in a window") && all_same;
+        all_same = same_copies(size) && all_same;
     }
     return all_same ? 0 : 1;
 }
