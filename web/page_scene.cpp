@@ -130,7 +130,8 @@ void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda) {
 }
 
 void sketch_reset_question(Sketch& sketch, bool tak) {
-    sketch.rectangle(question_left, question_top, question_width, question_height, page_colour(dark_panel));
+    sketch.rectangle(question_left, question_top, question_width, question_height, page_colour(dark_panel),
+                     page_colour(panel_edge), panel_edge_width);
     const float centre_x = question_left + question_width / 2.0f;
     centred_text(sketch, shown_text(TextKey::reset_question), centre_x, question_line_y, settings_row_size,
                  settings_letters);
