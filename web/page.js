@@ -188,9 +188,15 @@ const painters = {
       ctx.stroke();
     }
   },
-  rect(x, y, w, h, fill) {
+  rect(x, y, w, h, fill, edge, edgeWidth) {
     ctx.fillStyle = fill;
     ctx.fillRect(x, y, w, h);
+    // The edge lies outside the rectangle, as the window draws it.
+    if (edgeWidth > 0) {
+      ctx.lineWidth = edgeWidth;
+      ctx.strokeStyle = edge;
+      ctx.strokeRect(x - edgeWidth / 2, y - edgeWidth / 2, w + edgeWidth, h + edgeWidth);
+    }
   },
   line(colour, ...points) {
     ctx.beginPath();

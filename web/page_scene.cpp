@@ -13,6 +13,7 @@
 #include "menus/settings_menu.hpp"
 #include "screens/language.hpp"
 #include "screens/run_settings.hpp"
+#include "screens/settings_look.hpp"
 #include "screens/settings_texts.hpp"
 #include "web/page_look.hpp"
 
@@ -34,25 +35,17 @@ const float hexagon_width_share = std::sqrt(3.0f) / 2;
 void place(Sketch& sketch, const std::string& words, const PlacedText& at) { sketch.text(words, at.x, at.y, at.look); }
 
 // The settings screen, the reset question and the sound's sign, as the window letters them.
-const Rgba settings_background{20, 24, 48};
-const Rgba chosen_row{70, 90, 160};
-const Rgba settings_letters{255, 255, 255};
-const Rgba quiet_letters{190, 190, 210};
-const Rgba dark_panel{0, 0, 0, 220};
-const Rgba sign_letters{255, 230, 120};
-constexpr int settings_title_size = 22;
-constexpr int settings_row_size = 13;
-constexpr int settings_note_size = 9;
+constexpr Rgba page_colour(LookColour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 constexpr float sign_width = 130;
 // A text's size is the height of its letters; its point is where their middle stands, as the window centres them.
 constexpr float letters_middle_share = 0.6f;
 
-void centred_text(Sketch& sketch, const std::string& words, float x, float y, int size, Rgba colour) {
-    sketch.text(words, x, y - size * letters_middle_share, {size, colour, false, 0, TextAnchor::centre});
+void centred_text(Sketch& sketch, const std::string& words, float x, float y, int size, LookColour colour) {
+    sketch.text(words, x, y - size * letters_middle_share, {size, page_colour(colour), false, 0, TextAnchor::centre});
 }
 
-void box(Sketch& sketch, float centre_x, float centre_y, float half_width, float half_height, Rgba fill) {
-    sketch.rectangle(centre_x - half_width, centre_y - half_height, 2 * half_width, 2 * half_height, fill);
+void box(Sketch& sketch, float centre_x, float centre_y, float half_width, float half_height, LookColour fill) {
+    sketch.rectangle(centre_x - half_width, centre_y - half_height, 2 * half_width, 2 * half_height, page_colour(fill));
 }
 
 void sketch_aim_guide(Sketch& sketch, const State& s) {
@@ -137,7 +130,8 @@ void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda) {
 }
 
 void sketch_reset_question(Sketch& sketch, bool tak) {
-    sketch.rectangle(question_left, question_top, question_width, question_height, dark_panel);
+    sketch.rectangle(question_left, question_top, question_width, question_height, page_colour(dark_panel),
+                     page_colour(panel_edge), panel_edge_width);
     const float centre_x = question_left + question_width / 2.0f;
     centred_text(sketch, shown_text(TextKey::reset_question), centre_x, question_line_y, settings_row_size,
                  settings_letters);
@@ -154,9 +148,9 @@ void sketch_reset_question(Sketch& sketch, bool tak) {
 
 void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wybor) {
     sketch.clear();
-    sketch.rectangle(0, 0, window_size, window_size, settings_background);
-    centred_text(sketch, shown_text(TextKey::settings_label), window_size / 2.0f, settings_title_y,
-                 settings_title_size, settings_letters);
+    sketch.rectangle(0, 0, window_size, window_size, page_colour(settings_background));
+    centred_text(sketch, shown_text(TextKey::settings_label), window_size / 2.0f, settings_title_y, settings_title_size,
+                 settings_letters);
     for (int row = 0; row < settings_row_count; ++row) {
         const float y = static_cast<float>(settings_first_row_y + row * settings_row_spacing);
         if (row == ustawienia_wybor) {
@@ -165,7 +159,7 @@ void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wy
         }
         const SettingsRow shown = static_cast<SettingsRow>(row);
         sketch.text(shown_text(row_name(shown)), settings_name_x, y - settings_row_size * letters_middle_share,
-                    {settings_row_size, settings_letters});
+                    {settings_row_size, page_colour(settings_letters)});
         centred_text(sketch, "<  " + value_text(settings, shown) + "  >", settings_value_centre_x, y, settings_row_size,
                      settings_letters);
     }
@@ -176,8 +170,9 @@ void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wy
 }
 
 void sketch_sign(Sketch& sketch, const std::string& text) {
-    sketch.rectangle(sign_left, sign_top, sign_width, sign_height, dark_panel);
-    sketch.text(text, sign_left + sign_height / 4, sign_top + sign_height / 4, {settings_note_size, sign_letters});
+    sketch.rectangle(sign_left, sign_top, sign_width, sign_height, page_colour(sign_band));
+    sketch.text(text, sign_left + sign_height / 4, sign_top + sign_height / 4,
+                {sign_letter_size, page_colour(sign_letters)});
 }
 
 void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& records) {

@@ -90,8 +90,7 @@ void Sketch::ball(DataFile file, Rgba tint, float left, float top, float width, 
     steps_ += outlined ? ",1]" : ",0]";
 }
 
-void Sketch::disc(DataFile file, float x, float y, float radius, float degrees, Rgba fill, Rgba rim,
-                  float rim_width) {
+void Sketch::disc(DataFile file, float x, float y, float radius, float degrees, Rgba fill, Rgba rim, float rim_width) {
     step("disc");
     name(file);
     number(x);
@@ -115,13 +114,15 @@ void Sketch::circle(float x, float y, float radius, Rgba fill, Rgba rim, float r
     steps_ += ']';
 }
 
-void Sketch::rectangle(float x, float y, float width, float height, Rgba fill) {
+void Sketch::rectangle(float x, float y, float width, float height, Rgba fill, Rgba edge, float edge_width) {
     step("rect");
     number(x);
     number(y);
     number(width);
     number(height);
     colour(fill);
+    colour(edge);
+    number(edge_width);
     steps_ += ']';
 }
 

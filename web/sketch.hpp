@@ -45,7 +45,8 @@ public:
     // The cannon: its picture on a disc, turned, with its rim.
     void disc(DataFile file, float x, float y, float radius, float degrees, Rgba fill, Rgba rim, float rim_width);
     void circle(float x, float y, float radius, Rgba fill, Rgba rim, float rim_width);
-    void rectangle(float x, float y, float width, float height, Rgba fill);
+    // A filled rectangle; an edge of edge_width around its outside, if any.
+    void rectangle(float x, float y, float width, float height, Rgba fill, Rgba edge = {0, 0, 0}, float edge_width = 0);
     // A line through `count` points, as wide as a field pixel.
     void line(const float* xs, const float* ys, int count, Rgba colour);
     // UTF-8 text, its lines split at '\n'.

@@ -8,20 +8,23 @@
 #include "ground/geometry.hpp"
 #include "screens/data_files.hpp"
 #include "screens/run_settings.hpp"
+#include "screens/settings_look.hpp"
+#include "window/look_colour.hpp"
 #include "window/scaled_drawing.hpp"
 
 namespace bublarium {
 namespace {
 
 constexpr int shown_frames = 6 * 60;
-constexpr unsigned int letter_size = 9;
+// The notices are lettered as the sound's sign.
+const sf::Color band = sfml_colour(sign_band);
+const sf::Color letters = sfml_colour(sign_letters);
+constexpr unsigned int letter_size = sign_letter_size;
 constexpr float line_height = 11;
 constexpr float margin = 4;
 // As many letters as fit in the field's width at that size.
 constexpr std::size_t letters_a_line = 62;
 constexpr std::size_t lines_shown = 8;
-const sf::Color band{0, 0, 0, 200};
-const sf::Color letters{255, 230, 120};
 
 // The words of `line` in lines of at most letters_a_line characters; a longer word stands alone.
 std::vector<std::string> wrapped(const std::string& line) {

@@ -11,26 +11,17 @@
 #include "menus/settings_menu.hpp"
 #include "screens/data_files.hpp"
 #include "screens/language.hpp"
+#include "screens/settings_look.hpp"
 #include "screens/settings_texts.hpp"
+#include "window/look_colour.hpp"
 #include "window/scaled_drawing.hpp"
 
 namespace bublarium {
 namespace {
 
-constexpr unsigned int title_size = 22;
-constexpr unsigned int row_size = 13;
-constexpr unsigned int note_size = 9;
-const sf::Color background{20, 24, 48};
-const sf::Color chosen_row{70, 90, 160};
-const sf::Color letters{255, 255, 255};
-const sf::Color quiet_letters{190, 190, 210};
-const sf::Color panel{0, 0, 0, 220};
-const sf::Color panel_edge{255, 230, 120};
-constexpr float panel_edge_width = 2;
-
-sf::Text lettered(const sf::Font& font, const std::string& words, unsigned int size, sf::Color colour) {
-    sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, size);
-    text.setFillColor(colour);
+sf::Text lettered(const sf::Font& font, const std::string& words, int size, LookColour colour) {
+    sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, static_cast<unsigned int>(size));
+    text.setFillColor(sfml_colour(colour));
     return text;
 }
 
@@ -42,10 +33,10 @@ void draw_centred(sf::RenderTarget& target, sf::Text text, float x, float y) {
 }
 
 void draw_box(sf::RenderTarget& target, float centre_x, float centre_y, float half_width, float half_height,
-              sf::Color fill) {
+              LookColour fill) {
     sf::RectangleShape box({2 * half_width, 2 * half_height});
     box.setPosition(centre_x - half_width, centre_y - half_height);
-    box.setFillColor(fill);
+    box.setFillColor(sfml_colour(fill));
     target.draw(box);
 }
 
@@ -54,46 +45,48 @@ void draw_box(sf::RenderTarget& target, float centre_x, float centre_y, float ha
 SettingsDrawing::SettingsDrawing() { load(font_, DataFile::czcionka); }
 
 void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& settings, int ustawienia_wybor) const {
-    target.clear(background);
-    draw_centred(target, lettered(font_, shown_text(TextKey::settings_label), title_size, letters), window_size / 2.0f,
-                 settings_title_y);
+    target.clear(sfml_colour(settings_background));
+    draw_centred(target, lettered(font_, shown_text(TextKey::settings_label), settings_title_size, settings_letters),
+                 window_size / 2.0f, settings_title_y);
     for (int row = 0; row < settings_row_count; ++row) {
         const float y = static_cast<float>(settings_first_row_y + row * settings_row_spacing);
         if (row == ustawienia_wybor) {
             draw_box(target, (settings_row_left + settings_row_right) / 2.0f, y,
                      (settings_row_right - settings_row_left) / 2.0f, settings_row_half_height, chosen_row);
         }
-        sf::Text name = lettered(font_, shown_text(row_name(static_cast<SettingsRow>(row))), row_size, letters);
+        sf::Text name =
+            lettered(font_, shown_text(row_name(static_cast<SettingsRow>(row))), settings_row_size, settings_letters);
         const sf::FloatRect bounds = name.getLocalBounds();
         name.setPosition(settings_name_x - bounds.left, y - bounds.top - bounds.height / 2);
         draw_text(target, name);
         const std::string value = "<  " + value_text(settings, static_cast<SettingsRow>(row)) + "  >";
-        draw_centred(target, lettered(font_, value, row_size, letters), settings_value_centre_x, y);
+        draw_centred(target, lettered(font_, value, settings_row_size, settings_letters), settings_value_centre_x, y);
     }
-    draw_centred(target, lettered(font_, shown_text(TextKey::language_next_start), note_size, quiet_letters),
+    draw_centred(target, lettered(font_, shown_text(TextKey::language_next_start), settings_note_size, quiet_letters),
                  window_size / 2.0f, settings_note_y);
-    draw_centred(target, lettered(font_, shown_text(TextKey::legend_back), row_size, quiet_letters),
+    draw_centred(target, lettered(font_, shown_text(TextKey::legend_back), settings_row_size, quiet_letters),
                  window_size / 2.0f, settings_back_y);
 }
 
 void SettingsDrawing::draw_reset_question(sf::RenderTarget& target, bool tak) const {
     sf::RectangleShape back({question_width, question_height});
     back.setPosition(question_left, question_top);
-    back.setFillColor(panel);
-    back.setOutlineColor(panel_edge);
+    back.setFillColor(sfml_colour(dark_panel));
+    back.setOutlineColor(sfml_colour(panel_edge));
     back.setOutlineThickness(panel_edge_width);
     target.draw(back);
     const float centre_x = question_left + question_width / 2.0f;
-    draw_centred(target, lettered(font_, shown_text(TextKey::reset_question), row_size, letters), centre_x,
-                 question_line_y);
-    draw_centred(target, lettered(font_, shown_text(TextKey::reset_copy_note), note_size, quiet_letters), centre_x,
-                 question_note_y);
+    draw_centred(target, lettered(font_, shown_text(TextKey::reset_question), settings_row_size, settings_letters),
+                 centre_x, question_line_y);
+    draw_centred(target, lettered(font_, shown_text(TextKey::reset_copy_note), settings_note_size, quiet_letters),
+                 centre_x, question_note_y);
     for (const bool answer : {true, false}) {
         const float x = answer ? answer_yes_centre_x : answer_no_centre_x;
         draw_box(target, x, answer_centre_y, answer_half_width, answer_half_height,
-                 answer == tak ? chosen_row : background);
+                 answer == tak ? chosen_row : settings_background);
         draw_centred(target,
-                     lettered(font_, shown_text(answer ? TextKey::answer_yes : TextKey::answer_no), row_size, letters),
+                     lettered(font_, shown_text(answer ? TextKey::answer_yes : TextKey::answer_no), settings_row_size,
+                              settings_letters),
                      x, answer_centre_y);
     }
 }
@@ -103,8 +96,9 @@ void SettingsDrawing::draw_settings_label(sf::RenderTarget& target) const {
     const float half_height = (settings_label_bottom - settings_label_top) / 2.0f;
     const float x = settings_label_left + half_width;
     const float y = settings_label_top + half_height;
-    draw_box(target, x, y, half_width, half_height, panel);
-    draw_centred(target, lettered(font_, shown_text(TextKey::settings_label), row_size, letters), x, y);
+    draw_box(target, x, y, half_width, half_height, dark_panel);
+    draw_centred(target, lettered(font_, shown_text(TextKey::settings_label), settings_row_size, settings_letters), x,
+                 y);
 }
 
 }  // namespace bublarium
