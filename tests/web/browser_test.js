@@ -1,5 +1,6 @@
 // node browser_test.js SITE NATIVE_SIM OUT: the page in Debian's Chromium, headless, served from SITE on
-// 127.0.0.1. It loads without a console error, shows the title menu, starts round 1 with clicks, fires a
+// 127.0.0.1. It loads without a console error, shows the title menu, keeps a volume changed on the settings
+// screen, shows the sound's sign, asks before a reset, starts round 1 with clicks, fires a
 // shot, aims by the arrow keys, pauses, writes a replay that the native simulator and the page play back
 // as recorded, plays back a desktop replay, wins a round of a pack opened from a file and keeps that unlock
 // over a reload, takes a tap, and sets a damaged records file aside with a message. Screenshots go to OUT.
@@ -91,6 +92,38 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await loaded(page);
   assert.strictEqual(await titleOf(page), 'Menu Glowne           Autor: Zentrovik');
   await page.screenshot({ path: path.join(out, 'title_menu.png') });
+
+  // S opens the settings screen: Down twice to the volume, Left lowers it a step; Escape goes back to the
+  // title menu, and the page's settings file keeps the volume.
+  // A text of the frame shown that holds these words, or none.
+  const drawn = words => page.waitForFunction(wanted => window.bublarium.texts().some(text => text.includes(wanted)),
+                                              words, { timeout: 5000 });
+  const gone = words => page.waitForFunction(wanted => !window.bublarium.texts().some(text => text.includes(wanted)),
+                                             words, { timeout: 5000 });
+  await page.keyboard.press('s');
+  await drawn('Głośność');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowLeft');
+  await drawn('90 %');
+  await page.screenshot({ path: path.join(out, 'settings.png') });
+  await page.keyboard.press('Escape');
+  await gone('Głośność');
+  const settings = await page.evaluate(() => FS.readFile('/gracz/ustawienia.txt', { encoding: 'utf8' }));
+  assert.ok(/^glosnosc 90$/m.test(settings), 'the settings file keeps the volume: ' + settings);
+  // M switches the effects off with a sign saying so, and on again.
+  await page.keyboard.press('m');
+  await drawn('Dźwięk wyłączony');
+  await page.keyboard.press('m');
+  await drawn('Dźwięk włączony');
+
+  // "Zresetuj postępy" asks first with "Nie" chosen: Enter answers it, and the title menu is back.
+  await click(page, 175, 87 + 2 * 44);
+  await drawn('Zresetować postępy?');
+  await page.screenshot({ path: path.join(out, 'reset_question.png') });
+  await page.keyboard.press('Enter');
+  await gone('Zresetować postępy?');
+  assert.strictEqual(await titleOf(page), 'Menu Glowne           Autor: Zentrovik');
 
   // Entry 1 opens the wheel, a click on the round at its top starts round 1.
   await click(page, 175, 87);
