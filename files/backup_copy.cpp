@@ -1,44 +1,63 @@
 #include "files/backup_copy.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <fstream>
+#include <iterator>
+
+#include "files/new_file.hpp"
+#include "files/regular_file.hpp"
 
 namespace bublarium {
 namespace {
 
 // Far more copies than any player keeps: past this something is wrong with the folder.
 constexpr int most_backups = 1000;
-constexpr mode_t file_mode = 0644;
 
 std::string numbered(const std::string& base, int n) { return n == 0 ? base : base + "." + std::to_string(n); }
 
-// Copies `path` to the first free name of `base` numbered from `first`. Copied under a name of its own
-// first, then linked in: a link never replaces what is there, and the copy appears whole or not at all.
+// What `path` holds; false, with `why` set, when it cannot be read whole.
+bool read_whole(const std::string& path, std::string& contents, std::string& why) {
+    if (const std::string kind = not_a_regular_file(path); !kind.empty()) {
+        why = "cannot copy it: " + kind;
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    contents.assign(std::istreambuf_iterator<char>(file), {});
+    if (file.bad() || !file.is_open()) {
+        why = "cannot read it to copy it";
+        return false;
+    }
+    return true;
+}
+
+// Copies `path` to the first free name of `base` numbered from `first`. Written under a name of its own
+// first, made afresh so that a link planted there is never followed, then linked in: a link never replaces
+// what is there, and the copy appears whole or not at all.
 std::string copy_to_free_name(const std::string& path, const std::string& base, int first, std::string& why) {
-    namespace fs = std::filesystem;
-    std::error_code error;
+    std::string contents;
+    if (!read_whole(path, contents, why)) return {};
     const std::string partial = base + ".part";
-    fs::copy_file(path, partial, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        why = "cannot copy it to " + partial + ": " + error.message();
-        fs::remove(partial, error);
+    // A leftover of a crash, or a link someone planted: only the name goes, never what a link points to.
+    if (::unlink(partial.c_str()) != 0 && errno != ENOENT) {
+        why = "cannot remove the old " + partial + ": " + std::strerror(errno);
+        return {};
+    }
+    if (const std::string failure = write_new_file(partial, contents); !failure.empty()) {
+        why = "cannot copy it: " + failure;
         return {};
     }
     std::string backup;
-    for (int n = first; n < most_backups; ++n) {
+    int error = EEXIST;
+    for (int n = first; n < most_backups && error == EEXIST; ++n) {
         backup = numbered(base, n);
-        fs::create_hard_link(partial, backup, error);
-        if (!error || error != std::errc::file_exists) break;
+        error = ::link(partial.c_str(), backup.c_str()) == 0 ? 0 : errno;
     }
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    if (error) {
-        why = "cannot copy it to " + backup + ": " + error.message();
+    ::unlink(partial.c_str());
+    if (error != 0) {
+        why = "cannot copy it to " + backup + ": " + std::strerror(error);
         return {};
     }
     return backup;
@@ -53,22 +72,10 @@ std::string keep_numbered_copy(const std::string& path, std::string& why) { retu
 std::string write_aside(const std::string& base, const std::string& contents, std::string& why) {
     for (int n = 0; n < most_backups; ++n) {
         const std::string name = numbered(base, n);
-        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, file_mode);
-        if (descriptor < 0) {
-            if (errno == EEXIST) continue;
-            why = "cannot make " + name + ": " + std::strerror(errno);
-            return {};
-        }
-        const bool written = ::write(descriptor, contents.data(), contents.size()) ==
-                                 static_cast<ssize_t>(contents.size()) &&
-                             ::fsync(descriptor) == 0;
-        const int error = errno;
-        if (::close(descriptor) != 0 || !written) {
-            why = "cannot write " + name + ": " + std::strerror(written ? errno : error);
-            ::unlink(name.c_str());
-            return {};
-        }
-        return name;
+        bool taken = false;
+        why = write_new_file(name, contents, &taken);
+        if (why.empty()) return name;
+        if (!taken) return {};
     }
     why = "every name from " + base + " to " + numbered(base, most_backups - 1) + " is taken";
     return {};

@@ -31,4 +31,17 @@ std::string not_a_regular_file(const std::string& path) {
     return std::string("it is ") + kind_name(status.type()) + ", not a regular file";
 }
 
+std::string not_a_file_to_replace(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    switch (status.type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::regular:
+        case std::filesystem::file_type::symlink: return {};
+        default: break;
+    }
+    if (error) return error.message();
+    return std::string("it is ") + kind_name(status.type()) + ", not a regular file";
+}
+
 }  // namespace bublarium

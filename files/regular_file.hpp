@@ -8,4 +8,9 @@ namespace bublarium {
 // Empty when `path` is a regular file (or a link to one); otherwise why not, e.g. "it is a directory".
 std::string not_a_regular_file(const std::string& path);
 
+// Empty when a file written to `path` may take its place: nothing is there, or a regular file, or a link
+// (which is replaced, never written through); otherwise why not, e.g. "it is a character device". A device
+// or a folder named as an output is refused rather than replaced by a file.
+std::string not_a_file_to_replace(const std::string& path);
+
 }  // namespace bublarium

@@ -1,6 +1,8 @@
 // Files written whole or not at all, never through a link someone planted beside them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +70,61 @@ TEST(BackupCopy, EachCopyTakesTheNextFreeNumber) {
     EXPECT_EQ(text_of(file.string() + ".bak.1"), "1 y");
     EXPECT_EQ(text_of(file.string() + ".bak.2"), "1 z");
     EXPECT_FALSE(fs::exists(file.string() + ".bak.part"));
+}
+
+// The copy's own temporary name is made afresh too: a link planted there is neither written through
+// nor left to make a file wherever it points.
+TEST(BackupCopy, APlantedLinkAtTheCopysTemporaryNameIsNeverWrittenThrough) {
+    const TempFolder folder;
+    const fs::path outside = folder.path() / "outside";
+    fs::create_directory(outside);
+    const fs::path victim = outside / "victim.txt";
+    std::ofstream(victim) << "precious";
+    const fs::path file = folder.path() / "liczby.txt";
+    std::ofstream(file) << "1 1 0 ";
+    struct Case {
+        const char* name;
+        std::string (*copy)(const std::string&, std::string&);
+        std::string partial;
+        fs::path points_to;
+        std::string copy_name;
+    };
+    const Case cases[] = {
+        {"backup, link to a file", keep_backup, file.string() + ".bak.part", victim, file.string() + ".bak"},
+        {"backup, dangling link", keep_backup, file.string() + ".bak.part", outside / "made_here.txt",
+         file.string() + ".bak.1"},
+        {"numbered copy, link to a file", keep_numbered_copy, file.string() + ".part", victim, file.string() + ".1"},
+        {"numbered copy, dangling link", keep_numbered_copy, file.string() + ".part", outside / "made_here.txt",
+         file.string() + ".2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_symlink(c.points_to, c.partial);
+        std::string why;
+        EXPECT_EQ(c.copy(file.string(), why), c.copy_name) << why;
+        EXPECT_EQ(text_of(c.copy_name), "1 1 0 ");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c.partial)));
+    }
+    EXPECT_EQ(text_of(victim), "precious");
+    EXPECT_FALSE(fs::exists(outside / "made_here.txt"));
+}
+
+// A folder, a FIFO or a device named as the file to write is refused and stays what it was.
+TEST(AtomicFile, AnOutputThatIsNoRegularFileIsRefused) {
+    const TempFolder folder;
+    const fs::path fifo = folder.path() / "kolejka";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path sub = folder.path() / "folder";
+    fs::create_directory(sub);
+    for (const fs::path& path : {fifo, sub, fs::path("/dev/null")}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(write_file_atomically(path.string(), "x"));
+        EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(sub));
+    EXPECT_TRUE(fs::is_empty(sub));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 }  // namespace
