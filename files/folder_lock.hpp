@@ -1,5 +1,6 @@
 // One game at a time saves in a data folder: the first one started holds the folder's lock file, and a
 // second one plays without saving, so that neither undoes the unlocks, records or settings of the other.
+// A lock that cannot be taken at all saves nothing either: without it, a second game could not tell.
 #pragma once
 
 #include <string>
@@ -8,9 +9,14 @@ namespace bublarium {
 
 extern const char* const folder_lock_file_name;
 
-// Takes the lock of the folder that holds `lock_path`, for as long as the process lives; false when
-// another process holds it. A lock file that cannot be made (a read-only folder) takes no lock and
-// leaves the saves to say why they fail.
-bool lock_data_folder(const std::string& lock_path = folder_lock_file_name);
+enum class FolderLock {
+    held,                 // this game saves
+    held_by_another,      // another game started in this folder saves
+    cannot_be_taken,      // no lock file could be made or locked; the reason says why
+};
+
+// Takes the lock of the folder that holds `lock_path`, for as long as the process lives. The lock file is
+// a regular file of the game's own: a link, a folder or a FIFO in its place is not opened as one.
+FolderLock lock_data_folder(std::string& why, const std::string& lock_path = folder_lock_file_name);
 
 }  // namespace bublarium

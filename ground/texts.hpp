@@ -92,6 +92,7 @@ enum class TextKey {
     music,
     legend_back,
     second_instance,
+    folder_unlockable,
     progress_missing,
     progress_unreadable,
     round_title,
@@ -225,6 +226,7 @@ inline constexpr std::array<TextEntry, static_cast<std::size_t>(TextKey::count)>
     {TextKey::music, N_(" – muzyka")},
     {TextKey::legend_back, N_("Esc – powrót")},
     {TextKey::second_instance, N_("Gra jest już otwarta w innym oknie: ta nie zapisuje postępów, rekordów ani ustawień.")},
+    {TextKey::folder_unlockable, N_("Folderu danych nie da się zablokować: ta gra nie zapisuje postępów, rekordów ani ustawień.")},
     {TextKey::progress_missing, N_("Utworz plik liczby.txt w glownym katalogu")},
     {TextKey::progress_unreadable, N_("Nie mozna odczytac pliku liczby.txt (powod wyzej)")},
     // TRANSLATORS: the window's title in play: the round, then the points; the spaces are its layout.

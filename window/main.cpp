@@ -92,10 +92,6 @@ int main(int argc, char** argv) {
             return 2;
         }
         pack = std::move(reading.pack);
-        const std::string word = pack_word(*pack_path);
-        rounds = pack_rounds(word, static_cast<int>(pack.rounds.size()));
-        rounds.names = round_names(pack);
-        records_path = named_after_pack(records_file_name, word);
         replay_pack = std::filesystem::absolute(*pack_path).lexically_normal().string();
         pack_fingerprint = reading.fingerprint;
     }
@@ -103,6 +99,13 @@ int main(int argc, char** argv) {
     // game was started, and only when the game can open its window: a start that fails leaves nothing.
     if (options.folder && (!display_reachable() || !enter_data_folder(*options.folder, options.installed_pliki))) {
         return 1;
+    }
+    // The pack's word is kept in the data folder, so it is looked up only once the game is in it.
+    if (pack_path) {
+        const std::string word = pack_word(replay_pack);
+        rounds = pack_rounds(word, static_cast<int>(pack.rounds.size()));
+        rounds.names = round_names(pack);
+        records_path = named_after_pack(records_file_name, word);
     }
     const bool plays_pack = pack_path || (replay && replay->pack != built_in_pack_word);
     State s;
@@ -115,11 +118,16 @@ int main(int argc, char** argv) {
         std::cin.get();
         return 1;
     }
-    if (!display_reachable()) {
+    if (!display_reachable() || !pliki_found()) {
         return 1;
     }
-    if (!lock_data_folder()) {
-        hold_saves(shown_text(TextKey::second_instance));
+    std::string unlockable;
+    switch (lock_data_folder(unlockable)) {
+        case FolderLock::held: break;
+        case FolderLock::held_by_another: hold_saves(shown_text(TextKey::second_instance)); break;
+        case FolderLock::cannot_be_taken:
+            hold_saves(std::string(shown_text(TextKey::folder_unlockable)) + " (" + unlockable + ")");
+            break;
     }
     // The command line's options hold for this run only: the settings kept stay as they are.
     const Settings kept = read_settings(settings_file_name);
