@@ -23,6 +23,22 @@ constexpr char separator = '\t';
 // The index of a player who tried a thousand packs is still small; a larger file is no index of the game's.
 constexpr std::uintmax_t largest_index = 1 << 20;
 
+std::string path_hash(const std::string& path) {
+    Fingerprint hash;
+    for (const char byte : path) hash.add(byte);
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(hash.value() & 0xffffffffu));
+    return text;
+}
+
+// Whether `word` is one the game gives the pack at `path`: its file's name, or that with the path's hash. A
+// word read back from the index is taken only then, so that an edited or planted index can never make the
+// game write a pack's files under another name, let alone outside the data folder.
+bool own_word(const std::string& path, const std::string& word) {
+    const std::string stem = pack_file_word(path);
+    return word == stem || word == stem + "-" + path_hash(path);
+}
+
 std::map<std::string, std::string> read_index(const std::string& index_path) {
     std::map<std::string, std::string> words;  // path -> word
     std::error_code unknown;
@@ -33,17 +49,12 @@ std::map<std::string, std::string> read_index(const std::string& index_path) {
     std::ifstream file(index_path);
     for (std::string line; std::getline(file, line);) {
         const std::size_t tab = line.find(separator);
-        if (tab != std::string::npos && tab > 0) words.emplace(line.substr(tab + 1), line.substr(0, tab));
+        if (tab == std::string::npos) continue;
+        std::string path = line.substr(tab + 1);
+        std::string word = line.substr(0, tab);
+        if (own_word(path, word)) words.emplace(std::move(path), std::move(word));
     }
     return words;
-}
-
-std::string path_hash(const std::string& path) {
-    Fingerprint hash;
-    for (const char byte : path) hash.add(byte);
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(hash.value() & 0xffffffffu));
-    return text;
 }
 
 }  // namespace

@@ -434,5 +434,17 @@ TEST(pack_words, a_second_pack_of_the_same_file_name_gets_a_word_of_its_own) {
     EXPECT_EQ(pack_word("/packs/a/../a/moje.txt", index), first);
 }
 
+// The index is the player's file like any other: a word in it that the game would not give that pack (a
+// path, a name of another file) is not taken, and the pack gets its own word again.
+TEST(pack_words, a_word_the_game_would_not_give_is_not_taken_from_the_index) {
+    const TempFolder folder;
+    const std::string index = (folder.path() / "paczki.txt").string();
+    for (const char* planted : {"x/../../../outside/pwn", "../moje", "inna", "moje-00000000", ""}) {
+        SCOPED_TRACE(planted);
+        std::ofstream(index) << planted << "\t/packs/a/moje.txt\n";
+        EXPECT_EQ(pack_word("/packs/a/moje.txt", index), "moje");
+    }
+}
+
 }  // namespace
 }  // namespace bublarium::testing

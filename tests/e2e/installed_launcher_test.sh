@@ -7,6 +7,8 @@
 #   3. the progress is kept by the launcher and read by the game; stale files in pliki/ are renewed.
 #   4. the data folder is the installed one, as after an install under ~/.local: nothing is linked.
 #   5. the round that run 2 opened is kept as a replay, which --replay shows, named from elsewhere.
+#   6. a pack named from elsewhere keeps its word in the data folder's paczki.txt, not where it started.
+#   7. a lock file planted as a link is not followed: the game says it cannot lock and saves nothing.
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -44,11 +46,13 @@ cd "$work/elsewhere"
 start_xvfb "$work"
 
 # The menu entry's command as a desktop starts it: found on the PATH, by default without XDG_DATA_HOME.
+# Words after the data home are passed on to the game, as the menu entry's %F would.
 start_game() {
     local data_home=${1-}
+    [ $# -eq 0 ] || shift
     # shellcheck disable=SC2086  # the Exec line is split into words, as a desktop does
     env -u XDG_DATA_HOME ${data_home:+XDG_DATA_HOME="$data_home"} HOME="$home" PATH="$installed/bin:$PATH" \
-        $exec_line </dev/null >"$work/game.out" 2>"$work/game.err" &
+        $exec_line "$@" </dev/null >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
 }
 
@@ -182,5 +186,32 @@ if env HOME="$home" "$installed/bin/bublarium" --mute --scale 0 2>"$work/scale_z
 fi
 grep -q "^bublarium: --scale needs a whole number from 1 to" "$work/scale_zero.err" ||
     fail "--scale 0 said: $(cat "$work/scale_zero.err")"
+
+echo "== run 6: a pack named from elsewhere keeps its word in the data folder's paczki.txt"
+printf 'pack: Moje\nround: Pierwsza\ncolours: 2\n0: 11×1\n' >moje.txt
+echo "mine" >paczki.txt
+start_game "" --rounds moje.txt
+menu=$(open_main_menu)
+[ "$(cat paczki.txt)" = "mine" ] || fail "the paczki.txt of the folder the game was started from was written"
+grep -q "^moje	$work/elsewhere/moje.txt\$" "$data/paczki.txt" ||
+    fail "the pack's word is not kept in the data folder: $(cat "$data/paczki.txt" 2>&1)"
+press "$menu" Escape
+press "$menu" Escape
+expect_exit 1 "the second Escape in the pack"
+rm moje.txt paczki.txt
+
+echo "== run 7: a lock file that is a link: said in the window's report, and nothing is saved"
+rm -f "$data/bublarium.lock"
+ln -s "$work/victim" "$data/bublarium.lock"
+printf '1 %.0s' $(seq 3) >"$data/liczby.txt"
+start_game
+menu=$(open_main_menu)
+grep -q "bublarium.lock: it is a link" "$work/game.err" || { show_game_output; fail "the lock that failed was not said"; }
+wheel=$(open_round_wheel "$menu" f)
+sleep 0.5
+"$close_window" "$wheel"
+expect_exit 0 "closing the wheel"
+[ "$(cat "$data/liczby.txt")" = "1 1 1 " ] || fail "a game without its lock saved: liczby.txt holds '$(cat "$data/liczby.txt")'"
+[ ! -e "$work/victim" ] || fail "the lock's link was followed"
 
 echo "PASS: screenshots in $shots"
