@@ -11,6 +11,19 @@ namespace {
 // The width of the names column of --help.
 constexpr std::size_t help_names_width = 24;
 
+// The long name of a row named "-o" or "--rounds" or "-r,--rounds", as its messages name it.
+std::string first_name(const std::string& names) {
+    const std::size_t comma = names.rfind(',');
+    return comma == std::string::npos ? names : names.substr(comma + 1);
+}
+
+ValueReader refusing_empty(const std::string& name, ValueReader read) {
+    return [name, read = std::move(read)](const std::string& value) {
+        if (value.empty()) throw UsageError(name + " needs a value, not an empty one");
+        read(value);
+    };
+}
+
 // An option as the usage line shows it: "--scale N", "--mute", a word's own name.
 std::string option_usage(const CLI::Option& option) {
     if (option.get_positional()) {
@@ -85,7 +98,7 @@ const CLI::Option* find_option(const CLI::App& table, const std::string& name) {
 
 CLI::Option* add_value(CLI::App& table, const std::string& names, const std::string& value_name,
                        const std::string& help, ValueReader read) {
-    return table.add_option_function<std::string>(names, std::move(read), help)
+    return table.add_option_function<std::string>(names, refusing_empty(first_name(names), std::move(read)), help)
         ->type_name(value_name)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
@@ -95,7 +108,7 @@ CLI::Option* add_switch(CLI::App& table, const std::string& names, bool& on, con
 }
 
 CLI::Option* add_word(CLI::App& table, const std::string& name, const std::string& help, ValueReader read) {
-    return table.add_option_function<std::string>(name, std::move(read), help)->type_name("");
+    return table.add_option_function<std::string>(name, refusing_empty(name, std::move(read)), help)->type_name("");
 }
 
 ProgramOptions::ProgramOptions(const std::string& program, const std::string& about)

@@ -28,12 +28,13 @@ public:
 using ValueReader = std::function<void(const std::string& value)>;
 
 // A row of a table: an option with one value (shown as `value_name` in the help); the last one given counts.
+// An empty value is refused: no option of these programs has a meaning for it.
 CLI::Option* add_value(CLI::App& table, const std::string& names, const std::string& value_name,
                        const std::string& help, ValueReader read);
 // A row of a table: a switch without a value.
 CLI::Option* add_switch(CLI::App& table, const std::string& names, bool& on, const std::string& help);
 // A row of a table: a word without an option name, taken in its place among the words. A required word
-// left out is named by its help ("the pack file is missing").
+// left out is named by its help ("the pack file is missing"); an empty one is refused.
 CLI::Option* add_word(CLI::App& table, const std::string& name, const std::string& help, ValueReader read);
 
 // An option's help with its default: "HELP (default VALUE)".
@@ -44,6 +45,18 @@ template <typename Number>
 Number whole_number(const std::string& option, const std::string& text) {
     Number value{};
     if (!read_whole_number(text, value)) throw UsageError(option + " needs a whole number, not '" + text + "'");
+    return value;
+}
+
+// A whole number given to `option` from `lowest` to `highest`: every count a program takes has a ceiling,
+// so that no argument makes it work, fork or allocate without end.
+template <typename Number>
+Number whole_number_in(const std::string& option, const std::string& text, Number lowest, Number highest) {
+    const Number value = whole_number<Number>(option, text);
+    if (value < lowest || value > highest) {
+        throw UsageError(option + " needs a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest) + ", not '" + text + "'");
+    }
     return value;
 }
 

@@ -1,6 +1,7 @@
 // bublarium-rounds as a designer uses it: check a pack, export the built-in one and play it, render a round.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -217,6 +218,38 @@ TEST(RoundsTool, CertifyKeepsEachWonRoundAsAReplayAndFailsWhenOneIsNotWon) {
     EXPECT_EQ(run_tool({"certify", packs.write("zla.txt", "pack: Zla\nround: R\ncolours: 9\n0: 11×1\n")}).status, 2);
 }
 
+// An output that cannot be written says so in one line and fails, before any work, and leaves what is
+// there as it was: a file where a folder is wanted, a folder, a FIFO or a device where a file is.
+TEST(RoundsTool, AnOutputThatCannotBeWrittenIsRefusedAndKeptAsItWas) {
+    const Packs packs;
+    const std::string pack = packs.write("jeden.txt", "pack: P\nround: R\ncolours: 1\n0: 11×1\n");
+    const std::string taken = packs.write("zajete.txt", "moje\n");
+    const std::string fifo = packs.path("kolejka").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"certify", pack, "-o", taken}, 2, "-o: "},
+        {{"export", "-o", packs.path(".").string()}, 1, "not a regular file"},
+        {{"export", "-o", fifo}, 1, "it is a FIFO, not a regular file"},
+        {{"export", "-o", "/dev/null"}, 1, "it is a character device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = run_tool(c.args);
+        SCOPED_TRACE(c.args.back() + ": " + run.err);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.says), std::string::npos);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_EQ(run.out, "") << "nothing was played";
+    }
+    EXPECT_EQ(file_text(taken), "moje\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 // A small pack: few tries and games keep it quick; the numbers above each round are the measured ones.
 TEST(RoundsTool, GenerateWritesTheSamePackForASeedThatChecksAndPlays) {
     const Packs packs;
@@ -264,6 +297,12 @@ TEST(RoundsTool, TheCommandLineIsExplainedOrRefusedWithOneLine) {
          "--target needs a whole number, not '0.8'"},
         {{"generate", "--rounds", "3", "--seed", "1", "--target", "101", "-o", "x.txt"},
          "--target must be from 5 to 100, not 101"},
+        {{"export", "-o", ""}, "-o needs a value, not an empty one"},
+        {{"check", ""}, "FILE needs a value, not an empty one"},
+        {{"certify", "x.txt", "--tries", "-5"}, "--tries needs a whole number from 1 to 1000, not '-5'"},
+        {{"certify", "x.txt", "--tries", "0"}, "--tries needs a whole number from 1 to 1000, not '0'"},
+        {{"certify", "x.txt", "--tries", "100000"}, "--tries needs a whole number from 1 to 1000, not '100000'"},
+        {{"certify", "x.txt", "-o", ""}, "-o needs a value, not an empty one"},
     };
     for (const Case& c : cases) {
         const ToolRun run = run_tool(c.args);

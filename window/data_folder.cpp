@@ -72,4 +72,13 @@ bool enter_data_folder(const std::string& folder, const std::optional<std::strin
     return fs::exists(progress_file_name, failure) || write_file_atomically(progress_file_name, "");
 }
 
+bool pliki_found() {
+    std::error_code failure;
+    if (fs::is_directory(pliki_folder, failure)) return true;
+    std::cerr << "bublarium: " << (fs::current_path(failure) / pliki_folder).string()
+              << " is missing: the game's pictures, sounds and font are not there (start it from the folder that "
+                 "holds them, or with --folder and --installed-pliki)\n";
+    return false;
+}
+
 }  // namespace bublarium

@@ -12,4 +12,8 @@ namespace bublarium {
 // folder. False, with one line on standard error, when a step fails.
 bool enter_data_folder(const std::string& folder, const std::optional<std::string>& pliki_from);
 
+// Whether the working folder holds the game's pliki/; when not, says so on standard error. Without it the
+// window would open black and silent, with nothing to tell the player why.
+bool pliki_found();
+
 }  // namespace bublarium

@@ -58,6 +58,10 @@ std::optional<int> read_game_options(int argc, char** argv, GameOptions& options
         std::cerr << "bublarium: --rounds cannot be given with --replay: the replay names its pack\n";
         return usage_status;
     }
+    if (options.installed_pliki && !options.folder) {
+        std::cerr << "bublarium: --installed-pliki needs --folder: the files are linked into that folder's pliki/\n";
+        return usage_status;
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # pack_test.sh GAME SIM CLOSE_WINDOW PLIKI SCREENSHOTS
-# Plays a round pack in the real game under a virtual X display: an unknown option, or a pack with a
+# Plays a round pack in the real game under a virtual X display: an unknown option or another argument
+# the game cannot take, a folder without the game's pliki/, or a pack with a
 # mistake, stops the game before any window with status 2 and one line naming the problem; a good pack
 # played for the first time opens on its round 1 with the pack named in the title, keeps its progress
 # in liczby-<pack>.txt and leaves liczby.txt alone; its replay names the pack file, and bublarium-sim
@@ -27,6 +28,20 @@ env -u DISPLAY "$game" --round 3 </dev/null >"$work/game.out" 2>"$work/game.err"
 [ "$(cat "$work/game.err")" = "bublarium: unknown option '--round'; usage: bublarium [--help] [--version] [--mute] [--lang CODE] [--scale N] [--rounds FILE] [--replay FILE] [--folder DIR] [--installed-pliki DIR]" ] ||
     { show_game_output; fail "wrong message"; }
 
+echo "== arguments the game cannot take: one line each, no window"
+mkdir -p "$work/bare"
+printf '1 ' >"$work/bare/liczby.txt"
+# Each case: the status, the line expected, then the arguments.
+while IFS='|' read -r expected line args; do
+    status=0
+    eval "env -u DISPLAY \"\$game\" $args" </dev/null >"$work/game.out" 2>"$work/game.err" || status=$?
+    [ "$status" = "$expected" ] || { show_game_output; fail "$args: exit status $status, expected $expected"; }
+    [ "$(cat "$work/game.err")" = "$line" ] || { show_game_output; fail "$args: wrong message"; }
+done <<'CASES'
+2|bublarium: --rounds needs a value, not an empty one|--rounds ''
+2|bublarium: --installed-pliki needs --folder: the files are linked into that folder's pliki/|--installed-pliki "$pliki"
+CASES
+
 echo "== a pack with a mistake: its place on the error output, status 2, no window"
 printf 'pack: Złe\nround: R\ncolours: 9\n0: 11×r\n' >zle.txt
 status=0
@@ -49,6 +64,14 @@ PACK
 printf '1 1 1 ' >liczby.txt
 cp liczby.txt "$work/liczby_before"
 start_xvfb "$work"
+
+echo "== a folder without the game's pliki/: one line, status 1, no window"
+status=0
+(cd "$work/bare" && "$game" </dev/null >"$work/game.out" 2>"$work/game.err") || status=$?
+[ "$status" = 1 ] || { show_game_output; fail "without pliki/: exit status $status, expected 1"; }
+grep -q "^bublarium: .*/bare/pliki is missing: the game's pictures, sounds and font are not there" "$work/game.err" ||
+    { show_game_output; fail "without pliki/: wrong message"; }
+
 "$game" --rounds moje.txt </dev/null >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/round_pack.hpp"
+#include "files/output_folder.hpp"
 #include "tools/lab/lab_options.hpp"
 #include "tools/lab/lab_report.hpp"
 
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
         }
         if (reading.has_errors()) return 2;
         pack = std::move(reading.pack);
+    }
+    if (const std::string why = make_output_folder(folder); !why.empty()) {
+        std::cerr << "bublarium-lab: -o: " << why << '\n';
+        return 2;
     }
     const int rounds = static_cast<int>(pack.rounds.size());
     const auto jobs = lab::lab_jobs(rounds, static_cast<int>(games), static_cast<unsigned int>(seed));

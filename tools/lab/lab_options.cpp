@@ -1,6 +1,7 @@
 #include "tools/lab/lab_options.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "history/command_line.hpp"
@@ -14,13 +15,15 @@ const char* const about =
     "The planner plays every aim out on a copy of the game; the player is the planner with a shorter look\n"
     "and an unsteady hand, and its win rate is the report's estimate of how hard a round is for a person.";
 
-// A count of at least `least`.
-ValueReader count_into(const std::string& option, long long least, long long& count) {
-    return [option, least, &count](const std::string& value) {
-        if (!read_whole_number(value, count) || count < least) {
-            throw UsageError(option + " needs a whole number of at least " + std::to_string(least) + ", not '" + value +
-                             "'");
-        }
+// Games a round is played at each strength: a million already takes the lab days.
+constexpr long long most_games = 1000000;
+// Processes at once: far beyond the cores of any machine the lab runs on, yet a bound on the forks.
+constexpr long long most_workers = 256;
+
+// A count from `least` to `most`.
+ValueReader count_into(const std::string& option, long long least, long long most, long long& count) {
+    return [option, least, most, &count](const std::string& value) {
+        count = whole_number_in(option, value, least, most);
     };
 }
 
@@ -32,14 +35,14 @@ std::optional<int> read_lab_options(int argc, char** argv, LabOptions& options) 
     ProgramOptions table("bublarium-lab", about);
     CLI::App& rows = table.table();
     add_value(rows, "--games", "N", with_default("games per round and strength", std::to_string(defaults.games)),
-              count_into("--games", 1, options.games));
+              count_into("--games", 1, most_games, options.games));
     add_value(
         rows, "--seed", "S",
         with_default("the seed of every game; the same seed gives the same report", std::to_string(defaults.seed)),
-        count_into("--seed", 0, options.seed));
+        count_into("--seed", 0, std::numeric_limits<long long>::max(), options.seed));
     add_value(rows, "--workers", "K",
               "processes playing at once (default: one per core); the report does not depend on it",
-              count_into("--workers", 1, options.workers));
+              count_into("--workers", 1, most_workers, options.workers));
     add_value(rows, "--rounds", "FILE",
               "the rounds of a round pack instead of the built-in ones (see bublarium-rounds)",
               [&](const std::string& value) { options.pack_path = value; });

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "files/atomic_file.hpp"
+#include "files/output_folder.hpp"
 namespace bublarium::lab {
 namespace {
 
@@ -117,10 +118,8 @@ std::string grouped_bars(const std::string& title, const std::vector<std::string
 
 bool write_report(const std::filesystem::path& folder, const std::vector<Played>& games, int rounds,
                   unsigned int seed) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::cerr << "bublarium-lab: cannot create " << folder.string() << ": " << error.message() << "\n";
+    if (const std::string why = make_output_folder(folder.string()); !why.empty()) {
+        std::cerr << "bublarium-lab: " << why << "\n";
         return false;
     }
     std::vector<std::vector<Summary>> summaries(static_cast<std::size_t>(rounds) + 1,

@@ -7,6 +7,7 @@
 
 #include "board/round_pack.hpp"
 #include "files/atomic_file.hpp"
+#include "files/output_folder.hpp"
 #include "game/start_round.hpp"
 #include "history/local_date.hpp"
 #include "history/program_version.hpp"
@@ -50,7 +51,12 @@ int certify(const std::string& file, const std::optional<std::string>& out, int 
     header.pack = std::filesystem::absolute(file).lexically_normal().string();
     header.pack_fingerprint = reading.fingerprint;
     header.date = local_date(std::time(nullptr));
-    if (out) std::filesystem::create_directories(*out);
+    if (out) {
+        if (const std::string why = make_output_folder(*out); !why.empty()) {
+            std::cerr << "bublarium-rounds: -o: " << why << '\n';
+            return 2;
+        }
+    }
     int certified = 0;
     bool written = true;
     const int rounds = static_cast<int>(reading.pack.rounds.size());

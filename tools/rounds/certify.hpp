@@ -13,6 +13,8 @@ namespace bublarium::rounds {
 // Seeds tried per round unless --tries says otherwise: enough for every built-in round, bounded for a
 // pack of rounds that cannot be won.
 constexpr int default_certify_tries = 20;
+// A thousand seeds without a win say the round is not winnable by the bot; more only burns hours.
+constexpr int most_certify_tries = 1000;
 
 // The first win of a round by the planner, with its replay.
 struct Certificate {

@@ -79,7 +79,9 @@ int run(int argc, char** argv) {
                      arguments.file);
     add_value(*certify_command, "-o", "DIR", "the folder for the replays of the wins", into(arguments.out));
     add_value(*certify_command, "--tries", "N", with_default("seeds tried per round", std::to_string(arguments.tries)),
-              [&arguments](const std::string& value) { arguments.tries = whole_number<int>("--tries", value); });
+              [&arguments](const std::string& value) {
+                  arguments.tries = whole_number_in("--tries", value, 1, rounds::most_certify_tries);
+              });
     CLI::App* generate_command = rows.add_subcommand(
         "generate",
         "a pack of new rounds (map, colours, ceiling drops, specials) whose hardness rises from round to round:\n"

@@ -7,6 +7,7 @@
 
 #include "ground/state.hpp"
 #include "history/command_line.hpp"
+#include "history/replay.hpp"
 
 namespace bublarium::sim {
 namespace {
@@ -65,6 +66,10 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
               [&](const std::string& value) {
                   options.frames = whole_number<long long>("--frames", value);
                   if (options.frames < 0) throw UsageError("--frames " + value + " is negative");
+                  // No longer than the longest game a replay may hold.
+                  if (options.frames > most_replay_frames) {
+                      throw UsageError("--frames " + value + " is above " + std::to_string(most_replay_frames));
+                  }
               });
     add_value(rows, "--script", "FILE", "the input script; without it no input arrives",
               [&](const std::string& value) { options.script = value; });
@@ -75,6 +80,9 @@ std::optional<int> read_options(int argc, char** argv, Options& options) {
               [&](const std::string& value) {
                   options.every = whole_number<long long>("--every", value);
                   if (options.every < 1) throw UsageError("--every " + value + " is below 1");
+                  if (options.every > most_replay_frames) {
+                      throw UsageError("--every " + value + " is above " + std::to_string(most_replay_frames));
+                  }
               });
     add_switch(rows, "--cues", options.cues, "add the frame's sound and picture cues to the trace");
     add_value(rows, "--replay", "FILE", "play a kept round instead; it holds its round, seed, inputs and length",
