@@ -27,10 +27,10 @@ struct ValueCount<std::array<T, N>> {
 
 // On and beside the codes, slots, lines and counts of the game; each field takes those its bounds allow.
 inline const std::vector<std::string> candidate_values{
-    "-700", "-300", "-20", "-15", "-14", "-12", "-11", "-1", "0",   "0.5", "1",   "2",   "3",   "4",
-    "5",    "6",    "7",   "8",   "9",   "10",  "11",  "12", "13",  "14",  "15",  "24",  "25",  "35.5",
-    "90",   "100",  "149", "150", "151", "155", "175", "272.5", "290", "300", "330", "331", "350", "497",
-    "498",  "499",  "700", "1000000000"};
+    "-700", "-300", "-20", "-15",  "-14", "-12", "-11", "-1",  "0",   "0.5",       "1",   "2",
+    "3",    "4",    "5",   "6",    "7",   "8",   "9",   "10",  "11",  "12",        "13",  "14",
+    "15",   "24",   "25",  "35.5", "90",  "100", "149", "150", "151", "155",       "175", "272.5",
+    "290",  "300",  "330", "331",  "350", "497", "498", "499", "700", "1000000000"};
 
 struct FieldChoice {
     std::string name;
@@ -96,14 +96,18 @@ std::string in_bound_replay(Pick& pick) {
         if (pick(8) != 0) continue;
         const std::string at = std::to_string(frame) + " ";
         switch (pick(6)) {
-            case 0: text += at + "mouse " + std::to_string(pick(400) - 25) + " " + std::to_string(pick(400) - 25); break;
+            case 0:
+                text += at + "mouse " + std::to_string(pick(400) - 25) + " " + std::to_string(pick(400) - 25);
+                break;
             case 1: text += at + "press"; break;
             case 2: text += at + "key Enter"; break;
             case 3: text += at + "key Space"; break;
             case 4: text += at + "key P"; break;
             default:
                 text += at + "key Escape\n" + at + "menu";
-                for (int changes = pick(3); changes > 0; --changes) text += "\n" + at + "changed " + in_bound_field_line(pick);
+                for (int changes = pick(3); changes > 0; --changes) {
+                    text += "\n" + at + "changed " + in_bound_field_line(pick);
+                }
                 break;
         }
         text += "\n";

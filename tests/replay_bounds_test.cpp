@@ -16,6 +16,7 @@
 #include "game/frame.hpp"
 #include "game/start_round.hpp"
 #include "ground/constants.hpp"
+#include "ground/random.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fields.hpp"
 #include "history/field_bounds.hpp"
@@ -23,6 +24,7 @@
 #include "history/replay_run.hpp"
 #include "history/replay_text.hpp"
 #include "kit/replay_host.hpp"
+#include "tests/fixture.hpp"
 #include "tests/in_bound_replay.hpp"
 #include "tests/sim_runner.hpp"
 
@@ -68,6 +70,32 @@ TEST(ReplayBounds, ANewGameAndEveryBuiltRoundLieWithin) {
             EXPECT_EQ(field_out_of_bounds(s, name), std::nullopt) << "round " << round << ": " << name;
         });
     }
+}
+
+// A recording may start from, or a main menu change to, any state of a game: every state of random play in
+// every round lies within the bounds.
+TEST(ReplayBounds, EveryStateOfRandomPlayLiesWithin) {
+    constexpr int checked_every = 7;
+    long played = 0;
+    for (int play = 0; play < 3 * round_count; ++play) {
+        const int round = play % round_count + 1;
+        State s = started_round(round);
+        seed_random(static_cast<unsigned>(play * 7919));
+        FakeHost host;
+        kit::Bot player = random_player(static_cast<unsigned>(play));
+        for (long frame_number = 0; host.round_menus == 0 && frame_number < 30000; ++frame_number) {
+            host.play(player.decide(s, frame_number));
+            frame(s, host);
+            ++played;
+            if (frame_number % checked_every != 0) continue;
+            for_each_field(s, [&](const char* name, const auto&, auto) {
+                ASSERT_EQ(field_out_of_bounds(s, name), std::nullopt)
+                    << "round " << round << " frame " << frame_number << ": " << name;
+            });
+        }
+        EXPECT_GT(host.round_menus, 0) << "round " << round << " never ended";
+    }
+    RecordProperty("frames", static_cast<int>(played));
 }
 
 TEST(ReplayBounds, AStartLineOutsideWhatAGameHoldsIsABadReplayNamingItsLineAndField) {
@@ -116,10 +144,11 @@ TEST(ReplayBounds, AMainMenuChangeOutsideWhatAGameHoldsIsABadReplay) {
 }
 
 TEST(ReplayBounds, ValuesAtTheBoundsPlay) {
-    const SimRun run = run_replay_text(replay_text_with("start pierwszy 0\nstart k 498\nstart c 10\nstart wyj_e 25\n"
-                                                        "start liczba_kolorow 5\n",
-                                                        "5 key Escape\n5 menu\n"
-                                                        "5 changed menu_pos -3\n"));
+    const SimRun run =
+        run_replay_text(replay_text_with("start pierwszy 0\nstart k 498\nstart c 10\nstart wyj_e 25\n"
+                                         "start liczba_kolorow 5\n",
+                                         "5 key Escape\n5 menu\n"
+                                         "5 changed menu_pos -3\n"));
     EXPECT_EQ(run.status, 3) << run.err;  // it plays, and its made-up fingerprint differs
     EXPECT_FALSE(run.trace.empty());
 }
