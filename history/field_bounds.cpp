@@ -70,7 +70,7 @@ bool kind_code(int specjal) {
         case specjal_target:
         case specjal_pass_through:
         case specjal_question:
-        case specjal_egg_two_hits: return specjal >= 0;  // never converted within a landing
+        case specjal_egg_two_hits: return specjal >= 0;  // a landing never makes these negative
         case specjal_ice:
         case specjal_egg_one_hit:
         case specjal_sleeping:
