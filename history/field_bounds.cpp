@@ -16,6 +16,21 @@ namespace {
 
 // Every value is checked rather than only the fields a recording carries: a round built as the round
 // menu closed travels whole, so a real recording may carry any field.
+//
+// What a replay may carry, and why the rules end on it. Each field holds only values a game gives it:
+// the codes only those the game sets (no colour 8 or 9, no kind 1 or 5 to 10, no group mark 1), the
+// colour count at most the five plain colours, the loaded slot `k` at most the last one whose next slot
+// lies below the shot slot. Fields are checked one by one, so a replay may still put together values no
+// game holds at once (colour 0 on every hanging ball, a ball at the cannon, a round over with a shot
+// loaded); the rules are written to end on any such mix:
+// - every scan of the board runs over the slots below `k`, and `k` only grows by a landing or a lost
+//   shot, which stop at the last loaded slot, so no scan reads past the slots;
+// - the passes of the group marks, the group flood and the connectivity have fixed counts;
+// - the aim trace ends: the shot speed is the game's own, the aim is clamped to 25..155 degrees each
+//   frame, and each bounce uses up one of its path points;
+// - the colour redraws of the round's end stop when no hanging ball has a colour a draw can give, and
+//   after a number of draws no game comes near.
+// Every other loop of the rules counts up to a fixed number or to `k`.
 
 // Pixels: every position, speed, angle and ceiling height of a game lies well within one window around
 // the window; beyond it a float would still count, but no game puts one there.
@@ -45,27 +60,52 @@ struct Bounds {
     std::string_view name;
     double lowest;
     double highest;
+    // For the codes: which values between the two the game sets (all of them when null).
+    bool (*set_by_game)(int value) = nullptr;
 };
+
+bool kind_code(int specjal) {
+    switch (specjal < 0 ? -specjal : specjal) {
+        case specjal_plain:
+        case specjal_target:
+        case specjal_pass_through:
+        case specjal_question:
+        case specjal_egg_two_hits: return specjal >= 0;  // a landing never makes these negative
+        case specjal_ice:
+        case specjal_egg_one_hit:
+        case specjal_sleeping:
+        case specjal_universal: return true;
+        default: return false;
+    }
+}
+
+// 0 in the slots no round has coloured yet (the cannon's, and every slot before the first round).
+bool colour_code(int kolor) { return kolor <= kolor_sinking || kolor == kolor_question; }
+
+bool group_mark_code(int parowanie) { return parowanie == parowanie_unpaired || parowanie >= parowanie_paired; }
 
 const std::array bounds{
     Bounds{"x", -pixel_reach, pixel_reach},
     Bounds{"y", -pixel_reach, pixel_reach},
     Bounds{"z", 0, ball_radius},
     Bounds{"laczenie", laczenie_unreached, laczenie_retired},
-    Bounds{"parowanie", parowanie_unpaired, parowanie_popped},
-    // A kind converted within a landing is held as its negative until the landing's clean-up.
-    Bounds{"specjal", -specjal_universal, specjal_universal},
-    Bounds{"kolor", 0, kolor_question},
-    // The loaded slot and the next one above it stay below the shot slot.
-    Bounds{"k", first_loaded_slot, last_loaded_slot + 1},
+    Bounds{"parowanie", parowanie_unpaired, parowanie_popped, group_mark_code},
+    // A kind converted within a landing is held as its negative until the landing's clean-up, and after
+    // it on a ball that came loose in that landing.
+    Bounds{"specjal", -specjal_universal, specjal_universal, kind_code},
+    Bounds{"kolor", 0, kolor_question, colour_code},
+    // The loaded slot and the next one above it stay below the shot slot; a round that reaches the last
+    // one is lost in that frame.
+    Bounds{"k", first_loaded_slot, last_loaded_slot},
     Bounds{"score", 0, count_reach},
     Bounds{"bonus", 0, count_reach},
     Bounds{"kul_do_opadania", -count_reach, count_reach},
     Bounds{"kule_reg", 0, count_reach},
     Bounds{"poz_belki", -pixel_reach, pixel_reach},
     Bounds{"points", 0, count_reach},
-    // The colour draws divide by it; a board colour met on the board can raise it.
-    Bounds{"liczba_kolorow", 1, kolor_question},
+    // The colour draws divide by it; rounds draw from the plain colours, and a hanging ball, which has one
+    // of them, can raise it no further.
+    Bounds{"liczba_kolorow", 1, kolor_cyan},
     // The aim trace counts its path points up to one past the landing point.
     Bounds{"c", 1, guide_landing_point + 1},
     Bounds{"bezczynny", 0, count_reach},
@@ -123,7 +163,8 @@ template <typename T>
 bool within(const T& field, const Bounds& b) {
     const auto check = [&b](auto value) {
         // Written so that a NaN falls outside too.
-        return static_cast<double>(value) >= b.lowest && static_cast<double>(value) <= b.highest;
+        const bool in_range = static_cast<double>(value) >= b.lowest && static_cast<double>(value) <= b.highest;
+        return in_range && (b.set_by_game == nullptr || b.set_by_game(static_cast<int>(value)));
     };
     if constexpr (std::is_same_v<T, typename Element<T>::type>) {
         return check(field);
@@ -157,8 +198,9 @@ std::optional<std::string> field_out_of_bounds(const State& s, const std::string
         if (b == nullptr) {
             problem = name + " is no field a replay sets";
         } else if (!within(field, *b)) {
-            problem = name + " holds a value outside the " + number(b->lowest) + " to " + number(b->highest) +
-                      " a game gives it";
+            problem = b->set_by_game ? name + " holds a code a game never gives it"
+                                     : name + " holds a value outside the " + number(b->lowest) + " to " +
+                                           number(b->highest) + " a game gives it";
         }
     });
     return problem;

@@ -5,6 +5,7 @@
 #include "board/cell_snap.hpp"
 #include "ground/board_scans.hpp"
 #include "ground/codes.hpp"
+#include "ground/constants.hpp"
 #include "ground/distance.hpp"
 #include "ground/state.hpp"
 #include "resolution/group_marking.hpp"
@@ -49,8 +50,10 @@ bool landing_scan(State& s, const BoardScans& scans) {
         return false;
     }
     const float contact = static_cast<float>(2 * (s.r[1] - 3));
-    // A landing does not stop the scan: it goes on after the reference ball with the reset shot.
-    for (int i = 1; i < s.k; ++i) {
+    // A landing does not stop the scan: it goes on after the reference ball with the reset shot. Past the
+    // last loaded slot there is no next ball: a game has lost the round before, a replay's state from a
+    // stranger (a ball at the cannon) may not have.
+    for (int i = 1; i < s.k && s.k < last_loaded_slot; ++i) {
         if (slot_distance(s, shot_slot, i) <= contact && s.laczenie[i] >= laczenie_sinking) {
             i = land(s, scans, i);
         }

@@ -41,8 +41,26 @@ std::string win(State& s) {
     return won_round_title(s.wyj_e - 1);
 }
 
-// Redraws the colour of `slot` until it occurs among the hanging balls.
+// Whether a colour a draw can give hangs somewhere: a game always has one while balls are counted, a
+// replay's board from a stranger (colour 0 everywhere, say) may not.
+bool drawable_colour_hangs(const State& s) {
+    for (int z = 1; z < s.k; ++z) {
+        if (s.laczenie[z] == laczenie_hanging && s.kolor[z] >= kolor_green && s.kolor[z] <= s.liczba_kolorow) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Far beyond any game: with at most five colours to draw from, one that hangs is missed this many times
+// in a row with a chance below 10^-900.
+constexpr int most_colour_draws = 10000;
+
+// Redraws the colour of `slot` until it occurs among the hanging balls; when no draw can give one, or the
+// draws run out, the colour stays unmatched.
 void keep_colour_on_board(State& s, int slot, bool& found) {
+    const bool matchable = drawable_colour_hangs(s);
+    int draws = 0;
     do {
         for (int z = 1; z < s.k; ++z) {
             if (s.laczenie[z] == laczenie_hanging && s.kolor[z] == s.kolor[slot]) {
@@ -52,8 +70,9 @@ void keep_colour_on_board(State& s, int slot, bool& found) {
         }
         if (!found) {
             s.kolor[slot] = 1 + draw_random() % s.liczba_kolorow;
+            ++draws;
         }
-    } while (!found && s.points != 0);
+    } while (!found && s.points != 0 && matchable && draws < most_colour_draws);
 }
 
 void sink_board(State& s) {

@@ -1,6 +1,7 @@
 #include "shooting/flight.hpp"
 
 #include "ground/codes.hpp"
+#include "ground/constants.hpp"
 #include "ground/geometry.hpp"
 #include "ground/state.hpp"
 #include "shooting/shot_velocity.hpp"
@@ -22,13 +23,17 @@ void launch(State& s) {
 // A shot that met no ball retires its slot and loads the next ball.
 void lose_shot(State& s) {
     shot_to_rest(s);
-    s.x[s.k] = parked_x;
-    s.y[s.k] = off_field_y;
-    s.laczenie[s.k] = laczenie_retired;
     s.specjal[shot_slot] = specjal_plain;
-    s.kolor[shot_slot] = s.kolor[s.k + 1];
-    s.k += 1;
     s.przenikanie = false;
+    // Past the last loaded slot there is no next ball: a game has lost the round before, a replay's
+    // state from a stranger may not have.
+    if (s.k < last_loaded_slot) {
+        s.x[s.k] = parked_x;
+        s.y[s.k] = off_field_y;
+        s.laczenie[s.k] = laczenie_retired;
+        s.kolor[shot_slot] = s.kolor[s.k + 1];
+        s.k += 1;
+    }
 }
 
 }  // namespace
