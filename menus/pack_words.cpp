@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "files/atomic_file.hpp"
-#include "files/regular_file.hpp"
+#include "files/bounded_read.hpp"
+#include "files/file_report.hpp"
+#include "files/text_stream.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "menus/progress_file.hpp"
 
@@ -21,16 +22,16 @@ namespace {
 // One line a pack: its word, a tab, its absolute path.
 constexpr char separator = '\t';
 // The index of a player who tried a thousand packs is still small; a larger file is no index of the game's.
-constexpr std::uintmax_t largest_index = 1 << 20;
+constexpr FileKind index_file{"an index of packs", 1 << 20};
 
 std::map<std::string, std::string> read_index(const std::string& index_path) {
     std::map<std::string, std::string> words;  // path -> word
-    std::error_code unknown;
-    if (!std::filesystem::exists(index_path, unknown) || !not_a_regular_file(index_path).empty() ||
-        std::filesystem::file_size(index_path, unknown) > largest_index) {
+    const FileText read = read_whole_file(index_path, index_file);
+    if (!read.problem.empty()) {
+        if (!read.missing) report_file_problem("bublarium: cannot read " + index_path + ": " + read.problem);
         return words;
     }
-    std::ifstream file(index_path);
+    TextStream file(read.text);
     for (std::string line; std::getline(file, line);) {
         const std::size_t tab = line.find(separator);
         if (tab != std::string::npos && tab > 0) words.emplace(line.substr(tab + 1), line.substr(0, tab));
