@@ -328,7 +328,8 @@ PackReading read_round_pack_file(const std::string& path) {
     const FileText file = read_whole_file(path, pack_file);
     if (!file.problem.empty()) {
         PackReading unreadable;
-        unreadable.problems.push_back({0, 0, file.missing ? "cannot be read" : "cannot be read: " + file.problem, false});
+        const std::string why = file.missing ? "cannot be read" : "cannot be read: " + file.problem;
+        unreadable.problems.push_back({0, 0, why, false});
         return unreadable;
     }
     return read_round_pack(file.text);

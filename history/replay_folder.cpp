@@ -69,7 +69,8 @@ std::string replay_file_name(const Replay& replay, bool record) {
 void tell_if_linked(const std::string& folder) {
     std::error_code error;
     if (fs::is_symlink(folder, error)) {
-        report_file_problem("bublarium: " + folder + " is a link: no old replay is removed through it, so every one is kept");
+        report_file_problem("bublarium: " + folder +
+                            " is a link: no old replay is removed through it, so every one is kept");
     }
 }
 

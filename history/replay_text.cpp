@@ -210,7 +210,8 @@ public:
             if (!text.empty() && text.back() == '\r') text.pop_back();
             // A carriage return alone ends no line here: the whole file would read as its first line.
             if (!format_seen_ && text.find('\r') != std::string::npos) {
-                fail("its lines end in a carriage return alone (CR); a replay's lines end in a line feed (LF or CR LF)");
+                fail("its lines end in a carriage return alone (CR); a replay's lines end in a line feed "
+                     "(LF or CR LF)");
             }
             std::istringstream words(text);
             std::string first;

@@ -156,7 +156,8 @@ TEST(StrangerFiles, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnceWithOneLine) {
         {"--script", [](const auto& f) { return sparse_file(f / "s", largest_script_bytes + 1); },
          "s: " + std::to_string(largest_script_bytes + 1) + " bytes, more than a script holds (at most " +
              std::to_string(largest_script_bytes) + ")"},
-        {"--rounds", [](const auto& f) { return fifo(f / "p"); }, "p: cannot be read: it is a FIFO, not a regular file"},
+        {"--rounds", [](const auto& f) { return fifo(f / "p"); },
+         "p: cannot be read: it is a FIFO, not a regular file"},
         {"--rounds", [](const auto&) { return std::string("/dev/zero"); },
          "/dev/zero: cannot be read: it is a character device"},
     };
