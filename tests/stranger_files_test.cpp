@@ -246,6 +246,23 @@ TEST(StrangerFiles, AReplayThatCannotBeReadSaysWhyInOnePrintableLine) {
     EXPECT_EQ(parse_replay(longest, "r").title.size(), 4096u);
 }
 
+// The names a pack gives its rounds are shown on the wheel and in the title, and a problem's line on the
+// terminal and in the window: none carries a control character or runs on without end.
+TEST(StrangerFiles, NamesAndProblemLinesAreShownCleanedAndBounded) {
+    const PackReading reading =
+        read_round_pack("pack: \x1b]2;P\x07\nround: " + std::string(300, 'r') + "\ncolours: 1\n0: 11\u00d71\n");
+    EXPECT_FALSE(reading.has_errors());
+    EXPECT_EQ(reading.pack.name, "?]2;P?");
+    ASSERT_EQ(reading.pack.rounds.size(), 1u);
+    EXPECT_EQ(reading.pack.rounds[0].name, std::string(97, 'r') + "...");
+
+    take_file_problems();
+    ::testing::internal::CaptureStderr();
+    report_file_problem("bublarium: /tmp/\x1b]2;x\x07: cannot be read");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "bublarium: /tmp/?]2;x?: cannot be read\n");
+    EXPECT_EQ(take_file_problems(), std::vector<std::string>{"bublarium: /tmp/?]2;x?: cannot be read"});
+}
+
 // Each of the player's files the game reads at start-up, made a sparse gigabyte: refused at once, said in
 // one line naming it, and never saved over in that run.
 TEST(StrangerFiles, AGigabyteFileOfThePlayersIsRefusedAtOnceWithOneLine) {
