@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "files/printable_text.hpp"
+
 namespace bublarium {
 namespace {
 
@@ -17,29 +19,50 @@ std::string describe(const std::string& file, const PackProblem& problem) {
     if (problem.line > 0) {
         text += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
     }
-    return text + ": " + (problem.warning ? "warning: " : "") + problem.what;
+    // The file's name and the text quoted from it may hold anything.
+    return printable_text(text + ": " + (problem.warning ? "warning: " : "") + problem.what);
 }
 
 int PackLine::column(std::string_view part) const {
-    const auto end = text.begin() + (part.data() - text.data());
-    return 1 + static_cast<int>(std::count_if(text.begin(), end, [](char c) { return !continuation_byte(c); }));
+    const auto offset = static_cast<std::size_t>(part.data() - text.data());
+    if (offset < counted_bytes) {
+        counted_bytes = 0;
+        counted_column = 1;
+    }
+    counted_column += static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(counted_bytes),
+                                                     text.begin() + static_cast<std::ptrdiff_t>(offset),
+                                                     [](char c) { return !continuation_byte(c); }));
+    counted_bytes = offset;
+    return counted_column;
 }
 
 void PackProblems::error(const PackLine& line, std::string_view at, std::string what) {
-    error_at(line.number, line.column(at), std::move(what));
+    if (!full()) error_at(line.number, line.column(at), std::move(what));
 }
 
 void PackProblems::warning(const PackLine& line, std::string_view at, std::string what) {
-    warning_at(line.number, line.column(at), std::move(what));
+    if (!full()) warning_at(line.number, line.column(at), std::move(what));
 }
 
 void PackProblems::error_at(int line, int column, std::string what) {
+    if (full()) return;
     ++error_count_;
+    if (error_count_ > most_errors_) {
+        stop_ = PackProblem{line, column,
+                            "more than " + std::to_string(most_errors_) + " errors: the rest of the pack is not read",
+                            false};
+        return;
+    }
     problems_.push_back({line, column, std::move(what), false});
 }
 
 void PackProblems::warning_at(int line, int column, std::string what) {
-    problems_.push_back({line, column, std::move(what), true});
+    if (!full()) problems_.push_back({line, column, std::move(what), true});
+}
+
+void PackProblems::pack_error(std::string what) {
+    ++error_count_;
+    problems_.push_back({1, 1, std::move(what), false});
 }
 
 std::vector<PackProblem> PackProblems::sorted() const {
@@ -47,6 +70,7 @@ std::vector<PackProblem> PackProblems::sorted() const {
     std::stable_sort(in_order.begin(), in_order.end(), [](const PackProblem& a, const PackProblem& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
+    if (stop_) in_order.push_back(*stop_);
     return in_order;
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "board/map_notation.hpp"
+#include "files/bounded_read.hpp"
+#include "files/printable_text.hpp"
 #include "ground/number_text.hpp"
 #include "ground/state.hpp"
 #include "ground/state_fingerprint.hpp"
@@ -18,6 +18,9 @@ namespace bublarium {
 namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr FileKind pack_file{"a round pack", largest_pack_bytes};
+// A name the wheel and the window's title show: far longer than either has room for.
+constexpr std::size_t longest_name = 100;
 constexpr int most_colours = 5;
 constexpr int most_shots = 99;
 // The queue runs from the first loaded slot to the last slot below the shot slot.
@@ -76,17 +79,12 @@ public:
         if (text.substr(0, byte_order_mark.size()) == byte_order_mark) text.remove_prefix(byte_order_mark.size());
         int number = 0;
         for (const auto raw : split(text, '\n')) {
-            if (problems_.error_count() >= most_pack_errors) {
-                problems_.error_at(
-                    number, 1,
-                    "more than " + std::to_string(most_pack_errors) + " errors: the rest of the pack is not read");
-                break;
-            }
+            if (problems_.full()) break;
             read_line(++number, raw);
         }
         finish_round();
-        if (!named_) problems_.error_at(1, 1, "the pack has no name: begin it with a line \"pack: NAME\"");
-        if (reading_.pack.rounds.empty()) problems_.error_at(1, 1, "the pack has no round");
+        if (!named_) problems_.pack_error("the pack has no name: begin it with a line \"pack: NAME\"");
+        if (reading_.pack.rounds.empty()) problems_.pack_error("the pack has no round");
         reading_.problems = problems_.sorted();
         return std::move(reading_);
     }
@@ -128,7 +126,7 @@ private:
         } else if (value.empty()) {
             problems_.error(line, value, "the pack needs a name");
         } else {
-            reading_.pack.name = std::string(value);
+            reading_.pack.name = printable_text(value, longest_name);
         }
         named_ = true;
     }
@@ -138,7 +136,7 @@ private:
         round_.emplace();
         round_->line = line.number;
         round_->errors_before = problems_.error_count();
-        round_->round.name = std::string(value);
+        round_->round.name = printable_text(value, longest_name);
         if (value.empty()) problems_.error(line, value, "a round needs a name");
         if (counted_rounds_ == round_count) {
             problems_.error(line, key, "a pack holds at most " + std::to_string(round_count) + " rounds");
@@ -299,7 +297,7 @@ private:
     }
 
     PackReading reading_;
-    PackProblems problems_;
+    PackProblems problems_{most_pack_errors};
     std::optional<RoundDraft> round_;
     bool named_ = false;
     int counted_rounds_ = 0;
@@ -327,28 +325,14 @@ PackReading read_round_pack(std::string_view text) {
 }
 
 PackReading read_round_pack_file(const std::string& path) {
-    std::error_code ignored;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, ignored)) {
-        // Checked before reading, so that a huge file costs neither the time nor the memory.
-        const std::uintmax_t size = std::filesystem::file_size(path, ignored);
-        if (!ignored && size > static_cast<std::uintmax_t>(largest_pack_bytes)) {
-            PackReading too_large;
-            too_large.problems.push_back({0, 0,
-                                          std::to_string(size) + " bytes, more than a round pack holds (at most " +
-                                              std::to_string(largest_pack_bytes) + ")",
-                                          false});
-            return too_large;
-        }
-        file.open(path, std::ios::binary);
-    }
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    if (!file.is_open() || file.bad()) {
+    const FileText file = read_whole_file(path, pack_file);
+    if (!file.problem.empty()) {
         PackReading unreadable;
-        unreadable.problems.push_back({0, 0, "cannot be read", false});
+        const std::string why = file.missing ? "cannot be read" : "cannot be read: " + file.problem;
+        unreadable.problems.push_back({0, 0, why, false});
         return unreadable;
     }
-    return read_round_pack(text);
+    return read_round_pack(file.text);
 }
 
 }  // namespace bublarium

@@ -4,11 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
+#include "files/bounded_read.hpp"
 #include "files/new_file.hpp"
-#include "files/regular_file.hpp"
 
 namespace bublarium {
 namespace {
@@ -18,18 +17,18 @@ constexpr int most_backups = 1000;
 
 std::string numbered(const std::string& base, int n) { return n == 0 ? base : base + "." + std::to_string(n); }
 
+// A copy is kept of the game's own small files; one larger than this is no file of the game's, and is
+// left where it is rather than read whole.
+constexpr FileKind copied_file{"a file the game keeps a copy of", 64 << 20};
+
 // What `path` holds; false, with `why` set, when it cannot be read whole.
 bool read_whole(const std::string& path, std::string& contents, std::string& why) {
-    if (const std::string kind = not_a_regular_file(path); !kind.empty()) {
-        why = "cannot copy it: " + kind;
+    FileText read = read_whole_file(path, copied_file);
+    if (!read.problem.empty()) {
+        why = "cannot copy it: " + read.problem;
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    contents.assign(std::istreambuf_iterator<char>(file), {});
-    if (file.bad() || !file.is_open()) {
-        why = "cannot read it to copy it";
-        return false;
-    }
+    contents = std::move(read.text);
     return true;
 }
 

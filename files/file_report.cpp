@@ -3,6 +3,8 @@
 #include <iostream>
 #include <utility>
 
+#include "files/printable_text.hpp"
+
 namespace bublarium {
 namespace {
 
@@ -17,8 +19,10 @@ std::vector<std::string>& pending() {
 }  // namespace
 
 void report_file_problem(const std::string& line) {
-    std::cerr << line << '\n';
-    if (pending().size() < most_kept) pending().push_back(line);
+    // A path or a line quoted from a stranger's file may hold anything.
+    const std::string shown = printable_text(line);
+    std::cerr << shown << '\n';
+    if (pending().size() < most_kept) pending().push_back(shown);
 }
 
 std::vector<std::string> take_file_problems() { return std::exchange(pending(), {}); }

@@ -25,10 +25,14 @@ std::string not_a_regular_file(const std::string& path) {
     if (error) {
         return error.message();
     }
-    if (status.type() == std::filesystem::file_type::regular) {
+    return not_a_regular_file(status.type());
+}
+
+std::string not_a_regular_file(std::filesystem::file_type type) {
+    if (type == std::filesystem::file_type::regular) {
         return {};
     }
-    return std::string("it is ") + kind_name(status.type()) + ", not a regular file";
+    return std::string("it is ") + kind_name(type) + ", not a regular file";
 }
 
 std::string not_a_file_to_replace(const std::string& path) {

@@ -1,14 +1,18 @@
 #include "game/input_script.hpp"
 
 #include <array>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "files/bounded_read.hpp"
+#include "files/printable_text.hpp"
+#include "files/text_stream.hpp"
 #include "ground/number_text.hpp"
 
 namespace bublarium {
 namespace {
+
+constexpr FileKind script_file{"a script", largest_script_bytes};
 
 struct KeyName {
     Key key;
@@ -98,6 +102,8 @@ ScriptInput parse_input(LineReader& line, const std::string& first) {
 
 }  // namespace
 
+ScriptError::ScriptError(const std::string& message) : std::runtime_error(printable_text(message)) {}
+
 std::optional<ScriptInput> parse_script_line(const std::string& text, const std::string& place) {
     LineReader line(text, place);
     std::string first;
@@ -135,13 +141,11 @@ std::vector<ScriptInput> parse_script(std::istream& in, const std::string& name)
 }
 
 std::vector<ScriptInput> read_script(const std::string& path) {
-    const ScriptError unreadable("cannot read script '" + path + "'");
-    std::ifstream file(path);
-    if (!file) throw unreadable;
-    std::vector<ScriptInput> script = parse_script(file, path);
-    // A directory opens but fails on the first read.
-    if (file.bad()) throw unreadable;
-    return script;
+    const FileText file = read_whole_file(path, script_file);
+    if (file.missing) throw ScriptError("cannot read script '" + path + "': " + file.problem);
+    if (!file.problem.empty()) throw ScriptError(path + ": " + file.problem);
+    TextStream text(file.text);
+    return parse_script(text, path);
 }
 
 ScriptFeed::ScriptFeed(std::vector<ScriptInput> script) : script_(std::move(script)) {}

@@ -19,10 +19,14 @@ struct ScriptInput {
     std::optional<Event> event;          // queued for this frame, in file order
 };
 
-// A script that cannot be read or has a malformed line; the message is one line naming the place.
+// The largest script file read: a script holds what a replay's inputs do, within a replay's bound.
+constexpr long long largest_script_bytes = 64LL * 1024 * 1024;
+
+// A script that cannot be read or has a malformed line; the message is one line naming the place, made
+// printable, since it quotes the file.
 class ScriptError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ScriptError(const std::string& message);
 };
 
 // One line: nothing for a blank line or a comment. `place` starts the error messages ("name:line: ").

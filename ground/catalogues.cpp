@@ -1,19 +1,17 @@
 #include "ground/catalogues.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
 
-#include "files/regular_file.hpp"
+#include "files/bounded_read.hpp"
 
 namespace bublarium {
 namespace {
 
 // Far beyond a catalogue of this game's few hundred texts: a larger file is no catalogue of ours.
-constexpr std::streamsize largest_catalogue = 1 << 20;
+constexpr FileKind catalogue_file{"a catalogue", 1 << 20};
 
 struct Catalogues {
     std::mutex guard;
@@ -43,14 +41,9 @@ std::unique_ptr<const Catalogue> read_catalogue(const std::string& folder, const
         catalogue = Catalogue::read(source_catalogue_bytes());
     } else if (plain_code(code)) {
         const std::string path = folder + "/" + code + "/LC_MESSAGES/" + catalogue_name + ".mo";
-        if (!not_a_regular_file(path).empty()) return nullptr;
-        std::ifstream file(path, std::ios::binary);
-        std::string bytes;
-        bytes.resize(static_cast<std::size_t>(largest_catalogue) + 1);
-        file.read(bytes.data(), largest_catalogue + 1);
-        if (file.gcount() > largest_catalogue) return nullptr;
-        bytes.resize(static_cast<std::size_t>(file.gcount()));
-        catalogue = Catalogue::read(bytes);
+        const FileText file = read_whole_file(path, catalogue_file);
+        if (!file.problem.empty()) return nullptr;
+        catalogue = Catalogue::read(file.text);
     }
     return catalogue ? std::make_unique<const Catalogue>(std::move(*catalogue)) : nullptr;
 }

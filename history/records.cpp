@@ -75,7 +75,6 @@ RecordsReading parse_records(std::istream& in) {
         reading.bad_lines.push_back(text);
         if (reading.first_problem.empty()) reading.first_problem = "line " + std::to_string(number) + ": " + problem;
     }
-    reading.read_error = in.bad();
     return reading;
 }
 

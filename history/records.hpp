@@ -40,7 +40,6 @@ struct RecordsReading {
     RecordTable records;
     std::vector<std::string> bad_lines;
     std::string first_problem;  // "line 2: not 'round score shots'", or empty
-    bool read_error = false;    // the reading stopped short: what follows is unknown
 };
 
 // The record as the round wheel shows it: "Rekord: 1234 pkt, 12 strzałów" (UTF-8).

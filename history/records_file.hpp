@@ -9,9 +9,9 @@ namespace bublarium {
 
 extern const char* const records_file_name;
 
-// A missing file holds no records. Lines that do not read as records are set aside in path + ".bad" (or
-// .bad.1, ...), said in one line, and the other records are kept. A file that cannot be read gives no records
-// and is never saved over in this run.
+// A missing file holds no records. Lines that do not read as records are moved to path + ".bad" (or
+// .bad.1, ...): the file is written anew with the other records, which are kept, and the move is said in one
+// line. A file that cannot be read gives no records and is never saved over in this run.
 RecordTable load_records(const std::string& path);
 // Written atomically; a failure is said in one line.
 bool save_records(const std::string& path, const RecordTable& records);

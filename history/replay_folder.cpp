@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 #include <regex>
 #include <vector>
 
 #include "history/replay_text.hpp"
 #include "files/atomic_file.hpp"
+#include "files/bounded_read.hpp"
 #include "files/file_report.hpp"
 
 namespace bublarium {
@@ -28,16 +28,17 @@ bool written_by_the_game(const fs::directory_entry& entry) {
     std::error_code error;
     if (!entry.is_regular_file(error) || entry.is_symlink(error)) return false;
     if (!std::regex_match(entry.path().filename().string(), replay_name)) return false;
-    std::ifstream file(entry.path());
-    std::string first;
-    return std::getline(file, first) && first == replay_first_line();
+    // The first line and its line end: however large the file, nothing more is read.
+    const std::string first = replay_first_line();
+    const std::string start = read_file_start(entry.path().string(), static_cast<long long>(first.size()) + 1).text;
+    return start == first || start == first + "\n";
 }
 
 // The oldest go first, by when they were written: a name's date may lie in the future, and would then
 // crowd out every new replay.
 void remove_old_replays(const fs::path& folder, const fs::path& just_written) {
     std::error_code error;
-    // A linked folder may be anywhere: nothing is removed through it.
+    // A linked folder may be anywhere: nothing is removed through it (said at start-up).
     if (fs::is_symlink(folder, error)) return;
     std::vector<std::pair<fs::file_time_type, fs::path>> replays;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -63,6 +64,14 @@ std::string replay_file_name(const Replay& replay, bool record) {
     std::replace(date.begin(), date.end(), ':', '-');
     const std::string round = (replay.round < 10 ? "0" : "") + std::to_string(replay.round);
     return date + "_runda" + round + "_" + round_result_word(replay.result) + (record ? record_mark : "") + ".txt";
+}
+
+void tell_if_linked(const std::string& folder) {
+    std::error_code error;
+    if (fs::is_symlink(folder, error)) {
+        report_file_problem("bublarium: " + folder +
+                            " is a link: no old replay is removed through it, so every one is kept");
+    }
 }
 
 std::string save_replay(const std::string& folder, const Replay& replay, bool record) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "files/bounded_read.hpp"
+#include "files/printable_text.hpp"
+#include "files/text_stream.hpp"
 #include "ground/number_text.hpp"
 #include "ground/state.hpp"
 #include "history/field_bounds.hpp"
@@ -19,6 +20,11 @@ namespace bublarium {
 namespace {
 
 const char* const format_word = "bublarium-replay";
+constexpr FileKind replay_file{"a replay", largest_replay_bytes};
+// What editors that save "UTF-8 with BOM" put before the first line.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+// The longest value the game writes is a pack's absolute path, which a system keeps within this.
+constexpr std::size_t longest_header_value = 4096;
 
 std::string hex(std::uint64_t value) {
     char text[17];
@@ -198,7 +204,15 @@ public:
         std::string text;
         while (std::getline(in, text)) {
             ++number_;
+            if (number_ == 1 && text.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
+                text.erase(0, byte_order_mark.size());
+            }
             if (!text.empty() && text.back() == '\r') text.pop_back();
+            // A carriage return alone ends no line here: the whole file would read as its first line.
+            if (!format_seen_ && text.find('\r') != std::string::npos) {
+                fail("its lines end in a carriage return alone (CR); a replay's lines end in a line feed "
+                     "(LF or CR LF)");
+            }
             std::istringstream words(text);
             std::string first;
             if (!(words >> first) || first[0] == '#') continue;
@@ -243,6 +257,9 @@ private:
             return;
         }
         const std::string value = rest_after(text, key);
+        if (value.size() > longest_header_value) {
+            fail("the '" + key + "' line is longer than " + std::to_string(longest_header_value) + " bytes");
+        }
         // The game writes printable header values only; a stray carriage return or tab would not
         // survive being written back.
         if (std::any_of(value.begin(), value.end(), is_control)) {
@@ -374,6 +391,8 @@ private:
 
 }  // namespace
 
+ReplayError::ReplayError(const std::string& message) : std::runtime_error(printable_text(message)) {}
+
 std::string replay_first_line() { return std::string(format_word) + " " + std::to_string(replay_format); }
 
 std::string replay_text(const Replay& r) {
@@ -397,16 +416,11 @@ std::string replay_text(const Replay& r) {
 Replay parse_replay(std::istream& in, const std::string& name) { return ReplayReader(name).read(in); }
 
 Replay read_replay(const std::string& path) {
-    // Checked before reading, so that a huge file costs neither the time nor the memory.
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-    if (!unknown && size > static_cast<std::uintmax_t>(largest_replay_bytes)) {
-        throw ReplayError(path + ": " + std::to_string(size) + " bytes, more than a replay holds (at most " +
-                          std::to_string(largest_replay_bytes) + ")");
-    }
-    std::ifstream file(path);
-    if (!file) throw ReplayError("cannot read replay '" + path + "'");
-    return parse_replay(file, path);
+    const FileText file = read_whole_file(path, replay_file);
+    if (file.missing) throw ReplayError("cannot read replay '" + path + "': " + file.problem);
+    if (!file.problem.empty()) throw ReplayError(path + ": " + file.problem);
+    TextStream text(file.text);
+    return parse_replay(text, path);
 }
 
 }  // namespace bublarium

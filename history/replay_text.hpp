@@ -10,10 +10,11 @@
 
 namespace bublarium {
 
-// A file that cannot be read as a replay; the message is one line naming the place.
+// A file that cannot be read as a replay; the message is one line naming the place, made printable, since
+// it quotes the file.
 class ReplayError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ReplayError(const std::string& message);
 };
 
 std::string replay_text(const Replay& replay);

@@ -28,7 +28,9 @@ RoundHistory::RoundHistory(std::string records_path, std::string replay_folder, 
       replay_folder_(std::move(replay_folder)),
       pack_(std::move(pack)),
       pack_fingerprint_(pack_fingerprint),
-      records_(load_records(records_path_)) {}
+      records_(load_records(records_path_)) {
+    tell_if_linked(replay_folder_);
+}
 
 void RoundHistory::before_frame(const State& s, const FrameInput& input, const std::string& title, std::time_t now) {
     const bool menu_due = round_menu_due(s);

@@ -19,8 +19,8 @@ struct State;
 
 class RoundHistory {
 public:
-    // Reads the records file (see load_records). The replays name `pack`, "builtin" or a pack file's
-    // absolute path, with the fingerprint of that file's text.
+    // Reads the records file (see load_records) and says when the replay folder is a link. The replays
+    // name `pack`, "builtin" or a pack file's absolute path, with the fingerprint of that file's text.
     RoundHistory(std::string records_path, std::string replay_folder, std::string pack = built_in_pack_word,
                  std::uint64_t pack_fingerprint = 0);
 

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "files/atomic_file.hpp"
-#include "files/regular_file.hpp"
+#include "files/bounded_read.hpp"
+#include "files/file_report.hpp"
+#include "files/text_stream.hpp"
 #include "ground/state_fingerprint.hpp"
 #include "menus/progress_file.hpp"
 
@@ -21,7 +22,7 @@ namespace {
 // One line a pack: its word, a tab, its absolute path.
 constexpr char separator = '\t';
 // The index of a player who tried a thousand packs is still small; a larger file is no index of the game's.
-constexpr std::uintmax_t largest_index = 1 << 20;
+constexpr FileKind index_file{"an index of packs", 1 << 20};
 
 std::string path_hash(const std::string& path) {
     Fingerprint hash;
@@ -39,14 +40,16 @@ bool own_word(const std::string& path, const std::string& word) {
     return word == stem || word == stem + "-" + path_hash(path);
 }
 
-std::map<std::string, std::string> read_index(const std::string& index_path) {
-    std::map<std::string, std::string> words;  // path -> word
-    std::error_code unknown;
-    if (!std::filesystem::exists(index_path, unknown) || !not_a_regular_file(index_path).empty() ||
-        std::filesystem::file_size(index_path, unknown) > largest_index) {
-        return words;
+// The index's words by path; false when there is an index that cannot be read, which is then never saved
+// over.
+bool read_index(const std::string& index_path, std::map<std::string, std::string>& words) {
+    const FileText read = read_whole_file(index_path, index_file);
+    if (!read.problem.empty()) {
+        if (read.missing) return true;
+        report_file_problem("bublarium: cannot read " + index_path + ": " + read.problem);
+        return false;
     }
-    std::ifstream file(index_path);
+    TextStream file(read.text);
     for (std::string line; std::getline(file, line);) {
         const std::size_t tab = line.find(separator);
         if (tab == std::string::npos) continue;
@@ -54,16 +57,18 @@ std::map<std::string, std::string> read_index(const std::string& index_path) {
         std::string word = line.substr(0, tab);
         if (own_word(path, word)) words.emplace(std::move(path), std::move(word));
     }
-    return words;
+    return true;
 }
 
 }  // namespace
 
 std::string pack_word(const std::string& pack_path, const std::string& index_path) {
     const std::string path = std::filesystem::absolute(pack_path).lexically_normal().string();
-    std::map<std::string, std::string> words = read_index(index_path);
-    if (const auto found = words.find(path); found != words.end()) return found->second;
+    std::map<std::string, std::string> words;  // path -> word
     const std::string stem = pack_file_word(path);
+    // Without the index, which packs have which words is unknown: a word of this path's alone, not kept.
+    if (!read_index(index_path, words)) return stem + "-" + path_hash(path);
+    if (const auto found = words.find(path); found != words.end()) return found->second;
     bool taken = false;
     for (const auto& [other, word] : words) taken = taken || word == stem;
     const std::string word = taken ? stem + "-" + path_hash(path) : stem;

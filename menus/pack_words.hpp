@@ -10,7 +10,8 @@ namespace bublarium {
 extern const char* const pack_words_file_name;
 
 // The word of the pack at `pack_path` (made absolute), given it when first seen and kept in `index_path`.
-// When the index cannot be read or saved, the word is still one of this path's own.
+// When the index cannot be saved, the word is still one of this path's own; an index that is there but
+// cannot be read is never saved over, and the pack gets the word with its path's hash, unkept.
 std::string pack_word(const std::string& pack_path, const std::string& index_path = pack_words_file_name);
 
 }  // namespace bublarium

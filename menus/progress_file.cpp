@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "files/atomic_file.hpp"
 #include "files/backup_copy.hpp"
+#include "files/bounded_read.hpp"
 #include "files/file_report.hpp"
 #include "files/regular_file.hpp"
 #include "files/refused_saves.hpp"
@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr int shown_bytes = 16;
+// The flags stand at the file's start and fit here many times over however they are spaced; the rest is
+// never read, and the in-place save leaves it as it is.
+constexpr long long bytes_read = 64 * 1024;
 
 // Where the reading stopped short of the 24th flag at something other than the end of the file.
 struct Snag {
@@ -70,18 +73,14 @@ std::string token_at(std::istream& liczby, std::streamoff offset) {
 std::optional<Snag> read_flags(std::istream& liczby, RoundFlags& wybor_lvl) {
     skip_byte_order_mark(liczby);
     for (int tmp = 1; tmp <= round_count; ++tmp) {
-        const std::streamoff before = liczby.tellg();
         liczby >> std::ws;
         if (liczby.peek() == std::char_traits<char>::eof()) {
-            if (liczby.bad()) {
-                return Snag{before, tmp, "a read error"};
-            }
             return std::nullopt;
         }
         const std::streamoff offset = liczby.tellg();
         bool flag = false;
         if (!(liczby >> flag)) {
-            return Snag{offset, tmp, liczby.bad() ? "a read error" : token_at(liczby, offset)};
+            return Snag{offset, tmp, token_at(liczby, offset)};
         }
         wybor_lvl[tmp] = flag;
     }
@@ -102,9 +101,10 @@ void report(const std::string& path, const Snag& snag) {
 }
 
 bool reads_cleanly(const std::string& path) {
-    std::ifstream liczby(path);
+    const FileText file = read_file_start(path, bytes_read);
+    std::istringstream liczby(file.text);
     RoundFlags ignored{};
-    return liczby && !read_flags(liczby, ignored);
+    return file.problem.empty() && !read_flags(liczby, ignored);
 }
 
 std::string flags_text(const RoundFlags& wybor_lvl) {
@@ -151,28 +151,24 @@ std::string safe_pack_word(const std::string& stem) {
 const char* const progress_file_name = "liczby.txt";
 
 bool read_progress(const std::string& path, RoundFlags& wybor_lvl) {
-    std::error_code unknown;
-    if (!std::filesystem::exists(path, unknown)) {
+    const FileText file = read_file_start(path, bytes_read);
+    if (file.missing) {
         // The start-up's own message asks the player to make the file.
         return false;
     }
-    if (const std::string why = not_a_regular_file(path); !why.empty()) {
+    if (!file.problem.empty() && !file.cut_short) {
         mark_unread(path);
-        report_file_problem(path + ": cannot be read: " + why);
+        report_file_problem(path + ": cannot be read: " + file.problem);
         return false;
     }
-    errno = 0;
-    std::ifstream liczby(path);
-    if (!liczby) {
-        mark_unread(path);
-        report_file_problem(path + ": cannot be read: " + last_error());
-        return false;
-    }
+    std::istringstream liczby(file.text);
     const std::optional<Snag> snag = read_flags(liczby, wybor_lvl);
-    if (snag && snag->found == "a read error") {
+    if (file.cut_short) {
+        // What follows the bytes read is unknown: saving would lose it.
         mark_unread(path);
-    }
-    if (snag) {
+        report_file_problem(path + ": cannot be read to its end: " + file.problem +
+                            "; the rounds read are kept, and the file is not saved over");
+    } else if (snag) {
         report(path, *snag);
     }
     return true;

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <utility>
 
+#include "files/printable_text.hpp"
 #include "game/frame.hpp"
 #include "screens/language.hpp"
 #include "screens/replay_overlay.hpp"
@@ -14,6 +15,8 @@ namespace {
 constexpr int ended_status = 0;
 // Four times the speed: four frames a step, the last of them drawn.
 constexpr int fast_frames_a_step = 4;
+// The recorded title is a stranger's text: the desktop refuses a title of megabytes, and shows one line.
+constexpr std::size_t longest_title = 256;
 
 }  // namespace
 
@@ -40,7 +43,7 @@ ReplayViewer::ReplayViewer(const Replay& replay, State& s, AppHost& host, std::s
       run_(replay, s),
       playback_(host.game(), run_, std::move(title_start)),
       report_(report) {
-    playback_.set_title(replay.title);
+    playback_.set_title(printable_text(replay.title, longest_title));
 }
 
 std::string ReplayViewer::overlay() const {

@@ -1,16 +1,13 @@
 #include "screens/settings_file.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "files/atomic_file.hpp"
 #include "files/backup_copy.hpp"
+#include "files/bounded_read.hpp"
 #include "files/file_report.hpp"
 #include "files/refused_saves.hpp"
-#include "files/regular_file.hpp"
+#include "files/text_stream.hpp"
 
 namespace bublarium {
 
@@ -18,8 +15,8 @@ const char* const settings_file_name = "ustawienia.txt";
 
 namespace {
 
-// The reason of the latest failed call, where the library leaves one.
-std::string reason() { return errno != 0 ? std::strerror(errno) : "an input/output error"; }
+// The game writes seven short lines; a player's comments fit many times over.
+constexpr FileKind settings_file{"a settings file", 64 * 1024};
 
 // A catalogue's code is short: letters and an underscore ("pt_BR").
 constexpr std::size_t longest_language_code = 8;
@@ -65,23 +62,16 @@ bool read_line(const std::string& line, Settings& settings) {
 }  // namespace
 
 Settings read_settings(const std::string& path) {
-    std::error_code unknown;
-    if (!std::filesystem::exists(path, unknown)) {
+    const FileText read = read_whole_file(path, settings_file);
+    if (read.missing) {
         return {};
     }
-    // Asked before opening: a FIFO of that name would hold the game until something wrote to it.
-    if (const std::string why = not_a_regular_file(path); !why.empty()) {
+    if (!read.problem.empty()) {
         mark_unread(path);
-        report_file_problem("bublarium: " + path + ": " + why + "; using the defaults");
+        report_file_problem("bublarium: cannot read " + path + ": " + read.problem + "; using the defaults");
         return {};
     }
-    errno = 0;
-    std::ifstream file(path);
-    if (!file) {
-        mark_unread(path);
-        report_file_problem("bublarium: cannot read " + path + ": " + reason() + "; using the defaults");
-        return {};
-    }
+    TextStream file(read.text);
     Settings settings;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
@@ -96,11 +86,6 @@ Settings read_settings(const std::string& path) {
                                 (copy.empty() ? "; " + why + ", so it is not saved over" : "; copied to " + copy));
             return {};
         }
-    }
-    if (file.bad()) {
-        mark_unread(path);
-        report_file_problem("bublarium: cannot read " + path + ": " + reason() + "; using the defaults");
-        return {};
     }
     return settings;
 }

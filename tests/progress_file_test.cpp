@@ -446,5 +446,20 @@ TEST(pack_words, a_word_the_game_would_not_give_is_not_taken_from_the_index) {
     }
 }
 
+// An index that cannot be read is never saved over: the pack gets a word of its path alone.
+TEST(pack_words, an_index_that_cannot_be_read_is_kept_as_it_is) {
+    const TempFolder folder;
+    const std::filesystem::path index = folder.path() / "paczki.txt";
+    const std::string too_large(2 << 20, 'x');
+    std::ofstream(index) << too_large;
+    const std::string word = pack_word("/packs/a/moje.txt", index.string());
+    EXPECT_EQ(word.rfind("moje-", 0), 0u) << word;
+    EXPECT_EQ(std::filesystem::file_size(index), too_large.size());
+    std::filesystem::remove(index);
+    std::filesystem::create_directory(index);
+    EXPECT_EQ(pack_word("/packs/a/moje.txt", index.string()), word);
+    EXPECT_TRUE(std::filesystem::is_directory(index));
+}
+
 }  // namespace
 }  // namespace bublarium::testing

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/start_round.hpp"
 #include "history/records_file.hpp"
 #include "files/atomic_file.hpp"
+#include "files/refused_saves.hpp"
 #include "tests/window_session.hpp"
 
 namespace bublarium::testing {
@@ -74,7 +76,7 @@ TEST(Records, TheFileReadsBackWhatWasSaved) {
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
-TEST(Records, LinesThatDoNotReadAreSetAsideWithOneLineAndTheOthersAreKept) {
+TEST(Records, LinesThatDoNotReadAreMovedAsideOnceWithOneLineAndTheOthersAreKept) {
     struct Case {
         const char* text;
         const char* names;  // what the message must say
@@ -104,13 +106,35 @@ TEST(Records, LinesThatDoNotReadAreSetAsideWithOneLineAndTheOthersAreKept) {
         EXPECT_NE(err.find(c.names), std::string::npos);
         EXPECT_NE(err.find("rekordy.txt.bad.1"), std::string::npos);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-        EXPECT_EQ(file_text(path.string()), c.text);
+        EXPECT_EQ(file_text(path.string()), records_text(records)) << "the lines are moved out of the file";
         EXPECT_EQ(file_text(path.string() + ".bad"), "older\n");
         EXPECT_EQ(file_text(path.string() + ".bad.1"), c.aside);
         for (int round = 1; round <= round_count; ++round) {
             EXPECT_EQ(records.of(round).has_value(), round == c.kept_round) << "round " << round;
         }
+        // The next start finds them moved already: no second copy, nothing said.
+        ::testing::internal::CaptureStderr();
+        const RecordTable again = load_records(path.string());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(fs::exists(path.string() + ".bad.2"));
+        EXPECT_EQ(records_text(again), records_text(records));
     }
+}
+
+// A second game holding no lock leaves the lines where they are: the first one moves them.
+TEST(Records, LinesThatDoNotReadStayWhileAnotherGameHoldsTheFolder) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / records_file_name;
+    write_text(path, "1 100 5\nabc\n");
+    EXPECT_EXIT(
+        {
+            hold_saves("the game is open in another window already");
+            const RecordTable records = load_records(path.string());
+            std::exit(records.of(1) ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "line 2: not 'round score shots' \\(1 such lines\\); left in the file");
+    EXPECT_EQ(file_text(path.string()), "1 100 5\nabc\n");
+    EXPECT_FALSE(fs::exists(path.string() + ".bad"));
 }
 
 TEST(Records, AFileThatCannotBeReadIsNeverSavedOver) {

@@ -3,6 +3,7 @@
 # Plays a round in the real game under a virtual X display (shots, a pause, Escape and resume), closes
 # the window, and checks what the round left: one replay in replays/, which bublarium-sim --replay finds
 # to match, and which bublarium --replay shows to the end under the title of the simulator's last frame.
+# A device, a FIFO or a replay with a title of 16 MB is refused at once with one line, before any window.
 # The round is round 2: round 1 fills the board to its lowest row, so a shot that pops nothing lands
 # below the line and ends it, and a test that aims blind could not fire several shots there.
 # Then a round left by ending the game from the main menu (Escape twice) is kept and matches as well.
@@ -92,6 +93,23 @@ status=0
 if [ "$(wc -l <"$work/bad.err")" != 1 ] || ! grep -q "replay format 9" "$work/bad.err"; then
     fail "a replay of another format said: $(cat "$work/bad.err")"
 fi
+
+echo "== bublarium --replay of a device, a FIFO or a title of 16 MB: one line, status 2, no window, at once"
+mkfifo "$work/fifo.txt"
+{
+    sed -n '/^title /q;p' "$replay"
+    printf 'title '
+    head -c 16777216 /dev/zero | tr '\0' x
+    printf '\n'
+    sed -n '/^title /,$p' "$replay" | tail -n +2
+} >"$work/long_title.txt"
+for bad in /dev/zero "$work/fifo.txt" "$work/long_title.txt"; do
+    status=0
+    timeout 10 "$game" --replay "$bad" </dev/null >"$work/bad.out" 2>"$work/bad.err" || status=$?
+    [ "$status" = 2 ] || fail "--replay $bad: status $status: $(head -c 300 "$work/bad.err")"
+    [ "$(wc -l <"$work/bad.err")" = 1 ] || fail "--replay $bad said: $(head -c 300 "$work/bad.err")"
+    echo "$bad: $(cat "$work/bad.err")"
+done
 
 echo "== bublarium --replay, four times as fast"
 "$game" --replay "$replay" </dev/null >"$work/replay.out" 2>"$work/replay.err" &
