@@ -46,6 +46,12 @@ FieldSpot circle_centre(float rotation) {
             wheel_centre - wheel_ring_radius * static_cast<float>(cosine(from_top))};
 }
 
+FieldSpot circle_name_centre(float rotation) {
+    const FieldSpot circle = circle_centre(rotation);
+    const float inward = wheel_name_inset / wheel_ring_radius;
+    return {circle.x + (wheel_centre - circle.x) * inward, circle.y + (wheel_centre - circle.y) * inward};
+}
+
 int circle_at(const Wheel& wheel, FieldPoint point) {
     for (int n = 1; n <= wheel.shown; ++n) {
         const FieldSpot centre = circle_centre(wheel.circles[n - 1].rotation);

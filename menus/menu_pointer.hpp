@@ -39,6 +39,11 @@ constexpr int how_to_play_label_bottom = 347;
 constexpr float wheel_centre = 175;
 constexpr float wheel_ring_radius = 91.923882f;  // 65·√2, where the circles have always stood
 constexpr float wheel_circle_radius = 10;
+// A round's name on a wheel that names them stands this far inside the ring, clear of its circle, in
+// white letters of this size with a dark outline of this width, to read on the green disc.
+constexpr float wheel_name_inset = 26;
+constexpr int wheel_name_size = 12;
+constexpr float wheel_name_outline = 1.5f;
 
 // A locked round shakes this many frames after Enter or a click on it, swinging at most this far.
 constexpr int shake_frames = 18;
@@ -51,6 +56,9 @@ bool on_settings_label(FieldPoint point);
 bool on_how_to_play_label(FieldPoint point);
 // Where the centre of a small circle at this rotation lies; rotation top_rotation is straight above.
 FieldSpot circle_centre(float rotation);
+// The middle of the name of the circle at this rotation, on a wheel that names its rounds: inside the
+// ring, towards the wheel's centre.
+FieldSpot circle_name_centre(float rotation);
 // The round whose circle, as last drawn, lies under the point; 0 for none.
 int circle_at(const Wheel& wheel, FieldPoint point);
 // The target step that brings round n to the top of a wheel of `count` rounds the short way round.

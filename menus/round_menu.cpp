@@ -54,6 +54,7 @@ void finish_wheel_frame(State& s, Wheel& wheel) {
 
 RoundMenu::RoundMenu(State& s, const RoundsInPlay& rounds) : s_(s), rounds_(rounds) {
     wheel_.shown = rounds_.count;
+    if (rounds_.count <= named_on_wheel_most) wheel_.names = rounds_.names;
     start_wheel(s_, rounds_.count);
     save_progress(rounds_, s_.wybor_lvl);
 }

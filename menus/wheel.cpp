@@ -44,9 +44,10 @@ constexpr float top_step = 1;
 // The step of round n's circle while `menu_pos` is where it is; a whole number at rest.
 float circle_step(const State& s, int n) { return n + s.menu_pos - s.menu_start + 1; }
 
-// Fewer rounds than the ring holds stand around the top (one more on its right when their number is
-// even), each at the step nearest the top among those that bring its round there. The last round and the
-// first stand side by side, and a circle that turns out past one end comes in again at the other.
+// Fewer rounds than the ring holds are spread evenly around it, each at the step nearest the top among
+// those that bring its round there (one more on the right of the top when their number is even). The last
+// round and the first stand side by side, and a circle that turns out past the bottom comes in again on
+// its other side.
 float folded_step(float step, int count) {
     const float first = top_step - static_cast<float>(count - 1) / 2;
     return step - static_cast<float>(count) * std::floor((step - first) / static_cast<float>(count));
@@ -60,13 +61,17 @@ int round_at_top(const State& s, int position, int count) {
 
 }  // namespace
 
+float circle_spacing(int count) { return 360.f / static_cast<float>(count); }
+
 float circle_rotation(const State& s, int n, int count) {
-    float step = circle_step(s, n);
-    // The 24 rounds fill the ring, where the normalisation alone brings round 1 after round 24.
+    float angle = 0;
     if (count < round_count) {
-        step = folded_step(step, count);
+        // Whole steps from the top times the spacing: the round at the top stands there exactly.
+        angle = top_rotation + (folded_step(circle_step(s, n), count) - top_step) * circle_spacing(count);
+    } else {
+        // The 24 rounds fill the ring, where the normalisation alone brings round 1 after round 24.
+        angle = circle_step(s, n) * 15 + 30;
     }
-    const float angle = step * 15 + 30;
     float rotation = static_cast<float>(std::fmod(angle, 360));
     if (rotation < 0) {
         rotation += 360.f;

@@ -44,6 +44,10 @@ AppStep Application::menus_frame(const AppInput& input) {
         return {quit_status, false};
     }
     host_.show_play();
+    // A round the menus start begins unpaused: a pause left on from the round before, ended or not,
+    // would freeze the new round's numbers, next ball and aim guide as the old one left them.
+    if (s_.pierwszy || round_ended_) s_.pause = false;
+    round_ended_ = false;
     // What the menus unlocked or locked they have saved themselves.
     unlocked_ = s_.wybor_lvl;
     if (before_menu_) {
@@ -62,6 +66,7 @@ AppStep Application::go_on() {
             menus_.emplace(s_, host_.menus(), rounds_, MenusStart::main_menu);
             return {std::nullopt, false};
         case MenuCall::round_menu:
+            round_ended_ = true;
             menus_.emplace(s_, host_.menus(), rounds_, MenusStart::round_menu);
             return {std::nullopt, false};
         case MenuCall::none: break;

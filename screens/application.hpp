@@ -40,6 +40,8 @@ private:
     std::optional<FrameRun> frame_;
     // The state as the main menu opened during play, for the replay's record of what it changed.
     std::optional<State> before_menu_;
+    // The menus open at a round's end: whatever they end with, a new round is built.
+    bool round_ended_ = false;
     // The unlocks as the last frame of play found them: one that a win adds is saved at once, so that no
     // way of quitting loses it.
     RoundFlags unlocked_;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "ground/frame_counts.hpp"
 #include "ground/state.hpp"
 #include "history/round_history.hpp"
 #include "menu_fixture.hpp"
@@ -130,6 +131,29 @@ TEST_F(application, escape_in_play_stops_the_frame_until_the_title_menu_closes) 
     EXPECT_TRUE(s.pause);
     EXPECT_FALSE(s.kontynuacja);
     EXPECT_EQ(host.back_in_play, 2);
+}
+
+TEST_F(application, a_round_after_a_pause_on_the_end_screen_starts_unpaused_with_its_own_numbers) {
+    s.kontynuacja = true;
+    Application app(s, host, rounds, history);
+    app.step(keys({AppKey::Enter}));
+    // A lost round waited out, its numbers on the HUD, paused on "Koniec Gry" and acknowledged.
+    s.koniec_gry = true;
+    s.przegrana = true;
+    s.bezczynny_przegrana = loss_wait + 1;
+    s.score = s.hud_score = 750;
+    s.hud_kul_do_opadania = 1;
+    app.step(keys({AppKey::P, AppKey::Enter}));
+    ASSERT_TRUE(s.pause);
+    app.step({});
+    ASSERT_TRUE(app.on_wheel());
+    app.step({});
+    app.step(keys({AppKey::Enter}));
+    ASSERT_FALSE(app.in_menus());
+    EXPECT_FALSE(s.pause);
+    EXPECT_FALSE(s.koniec_gry);
+    EXPECT_EQ(s.hud_score, 0);
+    EXPECT_EQ(s.hud_kul_do_opadania, s.kul_do_opadania);
 }
 
 }  // namespace

@@ -87,9 +87,10 @@ TEST(menu_mouse, circle_at_finds_only_the_rounds_on_the_wheel) {
     State s;
     const Wheel wheel = first_wheel(s, 2);
     EXPECT_EQ(circle_at(wheel, {175, 83}), 1);
-    EXPECT_EQ(circle_at(wheel, {198, 86}), 2);
+    // Two rounds stand at the top and the bottom of the ring.
+    EXPECT_EQ(circle_at(wheel, {175, 267}), 2);
+    EXPECT_EQ(circle_at(wheel, {198, 86}), 0) << "where round 2 stands on the full wheel";
     EXPECT_EQ(circle_at(wheel, {151, 86}), 0) << "where round 24 stands on the full wheel";
-    EXPECT_EQ(circle_at(wheel, {175, 267}), 0) << "where round 13 stands on the full wheel";
 }
 
 struct TurnCase {
@@ -205,6 +206,7 @@ protected:
 // two steps to its left.
 constexpr FieldPoint top_circle = {175, 83};
 constexpr FieldPoint right_of_top = {198, 86};
+constexpr FieldPoint bottom_circle = {175, 267};
 constexpr FieldPoint two_left_of_top = {129, 95};
 
 TEST_F(round_menu_mouse, a_click_turns_the_wheel_to_the_round_and_a_click_at_the_top_starts_it) {
@@ -248,8 +250,8 @@ TEST_F(round_menu_mouse, a_click_at_the_top_starts_no_round_that_the_pack_lacks)
 }
 
 TEST_F(round_menu_mouse, a_click_beside_the_pack_s_last_round_turns_on_to_its_first) {
-    // Round 1 of a pack of two stands on the right of round 2, and comes in with one step Right.
-    screen.idle(1).click(right_of_top).idle(10).click(top_circle);
+    // Round 1 of a pack of two stands at the bottom, opposite round 2, and comes in with one step Right.
+    screen.idle(1).click(bottom_circle).idle(10).click(top_circle);
     run_menus(s, screen, {file.path(), true, 2}, MenusStart::round_menu);
     EXPECT_EQ(s.menu_rotacja, -1);
     EXPECT_TRUE(s.pierwszy);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -165,20 +165,23 @@ TEST_P(round_menu_steps, the_wheel_turns_through_the_rounds_in_play_alone) {
         EXPECT_EQ(at_rest.runda, "Runda: " + std::to_string(c.tops[turn])) << "after turn " << turn;
     }
     const Wheel& last = screen.round_frames.back();
-    EXPECT_EQ(round_at_rotation(last, top_rotation - 15), c.left_of_top);
-    EXPECT_EQ(round_at_rotation(last, top_rotation + 15), c.right_of_top);
+    const float spacing = c.count < round_count ? circle_spacing(c.count) : 15;
+    const auto on_ring = [](float rotation) { return rotation < 0 ? rotation + 360 : std::fmod(rotation, 360.f); };
+    EXPECT_EQ(round_at_rotation(last, on_ring(top_rotation - spacing)), c.left_of_top);
+    EXPECT_EQ(round_at_rotation(last, on_ring(top_rotation + spacing)), c.right_of_top);
     EXPECT_EQ(selected(), std::vector<int>{c.tops.back()});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     round_menu, round_menu_steps,
     ::testing::Values(
-        StepCase{"pack_of_two_right_past_its_last", 2, 2, {K::Right, K::Right, K::Right}, {2, 1, 2, 1}, 0, 2},
-        StepCase{"pack_of_two_left_past_its_first", 2, 1, {K::Left, K::Left}, {1, 2, 1}, 0, 2},
+        // A pack's rounds are spread evenly around the ring: two stand at the top and the bottom.
+        StepCase{"pack_of_two_right_past_its_last", 2, 2, {K::Right, K::Right, K::Right}, {2, 1, 2, 1}, 2, 2},
+        StepCase{"pack_of_two_left_past_its_first", 2, 1, {K::Left, K::Left}, {1, 2, 1}, 2, 2},
         // Rounds open beyond the pack, as F leaves them: the wheel opens on the pack's last.
-        StepCase{"pack_of_two_with_more_rounds_open", 2, 5, {K::Right}, {2, 1}, 0, 2},
-        StepCase{"pack_of_three_stands_around_the_top", 3, 3, {K::Right}, {3, 1}, 3, 2},
-        StepCase{"pack_of_one_turns_back_to_itself", 1, 1, {K::Right, K::Left}, {1, 1, 1}, 0, 0},
+        StepCase{"pack_of_two_with_more_rounds_open", 2, 5, {K::Right}, {2, 1}, 2, 2},
+        StepCase{"pack_of_three_stands_around_the_ring", 3, 3, {K::Right}, {3, 1}, 3, 2},
+        StepCase{"pack_of_one_turns_back_to_itself", 1, 1, {K::Right, K::Left}, {1, 1, 1}, 1, 1},
         StepCase{"built_in_right_past_24", round_count, 24, {K::Right}, {24, 1}, 24, 2},
         StepCase{"built_in_left_past_1", round_count, 1, {K::Left}, {1, 24}, 23, 1}));
 
@@ -210,8 +213,9 @@ TEST_F(round_menu, a_pack_starts_only_its_own_rounds_and_makes_its_progress_file
     EXPECT_EQ(file.content(), written_form("111000000000000000000000"));
 }
 
-// The wheel of a 2-round pack draws two circles and names the round at the top; the built-in rounds
-// draw all 24 with their own names.
+// The wheel of a 2-round pack draws two circles, at the top and the bottom of the ring, names the round at
+// the top over the wheel and each round beside its circle; the built-in rounds draw all 24 with their own
+// names, the one at the top named over the wheel.
 TEST_F(round_menu, the_wheel_shows_the_rounds_in_play_and_names_the_top_one) {
     unlock_up_to(2);
     screen.idle(1).press({K::Left}).idle(10);
@@ -221,6 +225,9 @@ TEST_F(round_menu, the_wheel_shows_the_rounds_in_play_and_names_the_top_one) {
     EXPECT_EQ(frame(0).shown, 2);
     EXPECT_EQ(frame(0).round, 2);
     EXPECT_EQ(frame(0).name, "Druga");
+    EXPECT_EQ(frame(0).names, pack.names);
+    EXPECT_FLOAT_EQ(frame(0).circles[1].rotation, top_rotation);
+    EXPECT_FLOAT_EQ(frame(0).circles[0].rotation, top_rotation + 180);
     EXPECT_EQ(screen.round_frames.back().round, 1);
     EXPECT_EQ(screen.round_frames.back().name, "Pierwsza");
 
@@ -232,6 +239,7 @@ TEST_F(round_menu, the_wheel_shows_the_rounds_in_play_and_names_the_top_one) {
     run();
     EXPECT_EQ(frame(0).shown, round_count);
     EXPECT_EQ(frame(0).name, built_in_pack().rounds[1].name);
+    EXPECT_TRUE(frame(0).names.empty());
 }
 
 TEST_F(round_menu, enter_before_the_first_selection_after_round_24_does_nothing) {

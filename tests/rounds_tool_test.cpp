@@ -123,27 +123,35 @@ TEST(RoundsTool, CheckWarnsOfUnfairRoundsAndPasses) {
     EXPECT_EQ(run.status, 0) << "warnings do not fail a pack";
     const std::vector<std::string> lines = lines_of(run.out);
     ASSERT_EQ(lines.size(), 5u) << run.out;
-    EXPECT_EQ(lines[0], pack + ":2:1: warning: round \"Za nisko\" is lost within two shots after 60 of 60 first aims "
-                               "(100%, more than 25%)");
-    EXPECT_EQ(lines[1], pack + ":7:1: warning: round \"Od razu\" is lost before its first shot");
+    EXPECT_EQ(lines[0], pack + ":2:1: warning: round \"Za nisko\" is lost within two shots after 559 of 600 first aims "
+                               "over seeds 1 to 10 (93%, more than 25%; worst seed 1: 60 of 60)");
+    EXPECT_EQ(lines[1], pack + ":7:1: warning: round \"Od razu\" is lost before its first shot with seed 1");
     EXPECT_EQ(
         lines[2],
         pack + ":14:10: warning: queue colour 2 is not on the board: the game draws another colour for that ball");
-    EXPECT_EQ(lines[3], pack + ": first aims lost within two shots, by round: 1: 100%, 2: lost, 3: 0%");
+    EXPECT_EQ(lines[3], pack + ": first aims lost within two shots over seeds 1 to 10, by round: 1: 93% (worst seed "
+                               "1: 60 of 60), 2: lost with seed 1, 3: 0%");
     EXPECT_EQ(lines[4], pack + ": 3 rounds, 0 errors, 3 warnings");
 }
 
-// Of the built-in rounds only "Kolumny" (round 4) is lost within two shots by more than a quarter of the
-// first aims.
-TEST(RoundsTool, TheBuiltInRoundsCheckWithOneUnfairRoundAndAreExportedAsWritten) {
+// Of the built-in rounds "Dwa kolory" (round 1, whose first shot one seed in ten loses at 54 of 60 aims,
+// another at none) and "Kolumny" (round 4) are lost within two shots by more than a quarter of the first
+// aims over the ten seeds.
+TEST(RoundsTool, TheBuiltInRoundsCheckWithTwoUnfairRoundsAndAreExportedAsWritten) {
     const ToolRun check = run_tool({"check", BUBLARIUM_PACK});
     EXPECT_EQ(check.status, 0);
     const std::vector<std::string> lines = lines_of(check.out);
-    ASSERT_EQ(lines.size(), 3u) << check.out;
-    EXPECT_EQ(lines[0].rfind(std::string(BUBLARIUM_PACK) + ":51:1: warning: round \"Kolumny\" is lost within two shots", 0),
+    ASSERT_EQ(lines.size(), 4u) << check.out;
+    const std::string pack = BUBLARIUM_PACK;
+    EXPECT_EQ(lines[0], pack + ":22:1: warning: round \"Dwa kolory\" is lost within two shots after 252 of 600 first "
+                               "aims over seeds 1 to 10 (42%, more than 25%; worst seed 7: 54 of 60)");
+    EXPECT_EQ(lines[1].rfind(pack + ":51:1: warning: round \"Kolumny\" is lost within two shots", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind(pack + ": first aims lost within two shots over seeds 1 to 10, by round: 1: 42% (worst "
+                                    "seed 7: 54 of 60), 2: 0%",
+                             0),
               0u)
-        << lines[0];
-    EXPECT_EQ(lines[2], std::string(BUBLARIUM_PACK) + ": 24 rounds, 0 errors, 1 warning");
+        << lines[2];
+    EXPECT_EQ(lines[3], pack + ": 24 rounds, 0 errors, 2 warnings");
 
     const ToolRun exported = run_tool({"export"});
     EXPECT_EQ(exported.status, 0);

@@ -18,6 +18,7 @@
 #include "history/records.hpp"
 #include "menus/menu_pointer.hpp"
 #include "screens/data_files.hpp"
+#include "screens/first_start.hpp"
 #include "screens/language.hpp"
 #include "tests/catalogue_languages.hpp"
 #include "window/hud_texts.hpp"
@@ -257,6 +258,17 @@ TEST_F(TextFit, BonusTextEndsLeftOfTheCannon) {
         texts.bonusy.setString(string);
         const sf::FloatRect box = texts.bonusy.getGlobalBounds();
         EXPECT_LE(box.left + box.width, cannon_x) << string;
+    }
+}
+
+// The first start's offer fits inside its panel's edge, with room beside it, in every language.
+TEST_P(TextFitAtScale, OfferFitsItsPanel) {
+    for (const Language& language : languages) {
+        const std::string words = text(TextKey::how_to_play_offer, language);
+        const sf::Text offer(sf::String::fromUtf8(words.begin(), words.end()), font, offer_letter_size);
+        const sf::FloatRect box = text_at_scale(offer, scale).getGlobalBounds();
+        EXPECT_LE(box.width, offer_width - 2 * offer_height) << words << " at scale " << scale;
+        EXPECT_LE(box.height, offer_height - 2 * panel_edge_width) << words << " at scale " << scale;
     }
 }
 

@@ -30,6 +30,29 @@ TEST(WindowScale, ChosenFromTheDesktop) {
     }
 }
 
+struct WorkAreaCase {
+    sf::IntRect work_area;
+    int largest;           // the largest scale whose window and frame fit
+    sf::Vector2i place;    // the frame's top-left corner at that scale
+};
+
+TEST(WindowScale, TheWindowAndItsFrameFitTheWorkArea) {
+    const WorkAreaCase cases[] = {
+        {{0, 0, 1920, 1080}, 2, {610, 170}},   // 1050 and a title bar do not fit 1080
+        {{0, 0, 1920, 1090}, 3, {435, 0}},     // they do in 1090
+        {{0, 40, 1920, 1040}, 2, {610, 190}},  // a panel at the top: the window under it
+        {{70, 0, 1850, 1200}, 3, {470, 55}},   // a panel at the left
+        {{0, 0, 300, 200}, 1, {0, 0}},         // smaller than the field: still 1, at the corner
+    };
+    for (const WorkAreaCase& c : cases) {
+        const sf::Vector2u size(static_cast<unsigned int>(c.work_area.width),
+                                static_cast<unsigned int>(c.work_area.height));
+        EXPECT_EQ(scale_within(size), c.largest) << c.work_area.width << "x" << c.work_area.height;
+        EXPECT_EQ(window_place(c.work_area, 350 * c.largest), c.place)
+            << c.work_area.left << "," << c.work_area.top << " " << c.work_area.width << "x" << c.work_area.height;
+    }
+}
+
 struct MouseCase {
     const char* what;
     sf::Vector2u surface;

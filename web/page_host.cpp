@@ -37,7 +37,7 @@ void PageHost::show_play() {
 
 void PageHost::show_menu(const std::string& title) {
     in_menu_ = true;
-    shown_ = title;
+    shown_ = title + title_end_;
     sounds_.play_tune(PageTune::menus);
 }
 

@@ -77,7 +77,7 @@ private:
     const State* shown_state_ = nullptr;  // the state of the scene drawn, for its messages
     float ceiling_shown_y_;
     std::string title_;
-    std::string title_end_;  // after every title of play shown: the pack's name, or nothing
+    std::string title_end_;  // after every title shown, of play and of the menus: the pack's name, or nothing
     std::string shown_;
     bool in_menu_ = false;
     bool open_ = true;

@@ -86,7 +86,7 @@ struct Page {
     std::unique_ptr<Application> app;
     std::optional<Replay> replay;
     RecordTable no_records;
-    // The first visit's offer of the how-to-play pages, said with the next frame.
+    // The first visit's offer of the how-to-play pages, shown over the title menu until the game leaves it.
     std::string offer;
     std::unique_ptr<ReplayViewer> viewer;
     // What the replay viewer says at the end of the replay, shown on the page.
@@ -170,9 +170,10 @@ struct Page {
         }
         if (in_menus) sounds.menus_stepped(app->in_menus());
         input.events.clear();
+        // The offer stays over the title menu until the game leaves it.
+        if (!app || viewer || !app->on_title_menu()) offer.clear();
+        if (!offer.empty() && step.drawn) sketch_offer(host->sketch(), offer);
         std::vector<std::string> said = take_file_problems();
-        if (!offer.empty()) said.push_back(std::move(offer));
-        offer.clear();
         if (!verdict.str().empty()) {
             said.push_back(verdict.str());
             verdict.str("");

@@ -11,6 +11,7 @@
 #include "menus/menu_pointer.hpp"
 #include "menus/reset_question.hpp"
 #include "menus/settings_menu.hpp"
+#include "screens/first_start.hpp"
 #include "screens/language.hpp"
 #include "screens/run_settings.hpp"
 #include "screens/settings_look.hpp"
@@ -169,6 +170,13 @@ void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wy
                  quiet_letters);
 }
 
+void sketch_offer(Sketch& sketch, const std::string& line) {
+    sketch.rectangle(offer_left, offer_top, offer_width, offer_height, page_colour(dark_panel), page_colour(panel_edge),
+                     panel_edge_width);
+    centred_text(sketch, line, offer_left + offer_width / 2.0f, offer_top + offer_height / 2.0f, offer_letter_size,
+                 offer_letters);
+}
+
 void sketch_sign(Sketch& sketch, const std::string& text) {
     sketch.rectangle(sign_left, sign_top, sign_width, sign_height, page_colour(sign_band));
     sketch.text(text, sign_left + sign_height / 4, sign_top + sign_height / 4,
@@ -193,6 +201,12 @@ void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& re
         const TextLook number{number_size, circle.unlocked ? open_number : locked_number, false, 0, TextAnchor::centre};
         // The number's middle on the circle's: the page sets it half a letter higher.
         sketch.text(std::to_string(n), std::round(centre.x), std::round(centre.y) - number_size * 0.5f, number);
+        if (static_cast<std::size_t>(n) <= wheel.names.size()) {
+            const FieldSpot at = circle_name_centre(circle.rotation + shake_offset(wheel, n));
+            sketch.text(wheel.names[static_cast<std::size_t>(n) - 1], std::round(at.x),
+                        std::round(at.y - wheel_name_size * letters_middle_share),
+                        {wheel_name_size, {255, 255, 255}, false, wheel_name_outline, TextAnchor::centre});
+        }
     }
     place(sketch, shown_text(TextKey::runda) + std::to_string(wheel.round), runda);
     place(sketch, wheel.name, round_name);

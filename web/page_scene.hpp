@@ -23,6 +23,8 @@ void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda);
 void sketch_reset_question(Sketch& sketch, bool tak);
 void sketch_settings(Sketch& sketch, const Settings& settings, int ustawienia_wybor);
 // A switch of the sound's sign, over the frame in its bottom-left corner.
+// The first start's offer on its panel over the title menu, as the window draws it.
+void sketch_offer(Sketch& sketch, const std::string& line);
 void sketch_sign(Sketch& sketch, const std::string& text);
 void sketch_round_menu(Sketch& sketch, const Wheel& wheel, const RecordTable& records);
 

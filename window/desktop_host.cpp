@@ -46,7 +46,7 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
         if (app == nullptr || !app->on_title_menu()) {
             offer_.show("");
         } else if (step.drawn) {
-            offer_.draw_over_new(window_.okno());
+            offer_.draw(window_.okno());
         }
         notices_.add(take_file_problems());
         if (const std::optional<TextKey> sign = window_.host().take_sign()) notices_.show_sign(shown_text(*sign));

@@ -6,6 +6,7 @@
 #include "screens/app_host.hpp"
 #include "window/joystick_pad.hpp"
 #include "window/notices.hpp"
+#include "window/offer_panel.hpp"
 #include "window/overlay_line.hpp"
 #include "window/sfml_menu_screen.hpp"
 
@@ -25,7 +26,7 @@ public:
     void show_play() override;
     void play_cues(const FrameCues& cues, bool paused) override;
     void show_overlay(const std::string& line) override { overlay_.show(line); }
-    // A line over the title menu until the game leaves it, such as the first start's offer.
+    // The first start's offer, on its panel over the title menu until the game leaves it.
     void offer(const std::string& line) { offer_.show(line); }
 
     // Steps the screens until they end the game; returns the process's exit status. `app`, when the
@@ -41,7 +42,7 @@ private:
     JoystickPad pad_;
     AimInput aim_{pad_};
     OverlayLine overlay_;
-    OverlayLine offer_;
+    OfferPanel offer_;
 };
 
 }  // namespace bublarium

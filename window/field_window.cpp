@@ -9,6 +9,7 @@
 #include "menus/settings.hpp"
 #include "window/scaled_drawing.hpp"
 #include "window/window_scale.hpp"
+#include "window/work_area.hpp"
 
 namespace bublarium {
 namespace {
@@ -16,6 +17,14 @@ namespace {
 // One setting for the process: a menu opened from full-screen play opens full screen too.
 int chosen_scale = 1;
 bool full_screen = false;
+
+// The class the desktop's menu entry names (StartupWMClass). The window library takes a window's class
+// from the title it opens with, so every window opens with this one and then shows its own title.
+constexpr const char* window_class = "bublarium";
+
+sf::Vector2u size_of(const sf::IntRect& area) {
+    return {static_cast<unsigned int>(area.width), static_cast<unsigned int>(area.height)};
+}
 
 void place_field(sf::RenderWindow& okno) { okno.setView(field_view(okno.getSize())); }
 
@@ -32,17 +41,16 @@ sf::View field_view(sf::Vector2u size) {
     return view;
 }
 
+// A scale asked for is taken as far as its window fits the work area.
 void choose_window_scale(std::optional<int> forced) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    chosen_scale = forced ? std::max(1, *forced) : scale_for_desktop({desktop.width, desktop.height});
+    const int asked = forced ? std::max(1, *forced) : scale_for_desktop({desktop.width, desktop.height});
+    chosen_scale = std::min(asked, largest_desktop_scale());
 }
 
 void choose_full_screen(bool full) { full_screen = full; }
 
-int largest_desktop_scale() {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    return fitting_scale({desktop.width, desktop.height});
-}
+int largest_desktop_scale() { return scale_within(size_of(work_area())); }
 
 int window_scale() { return chosen_scale; }
 
@@ -57,15 +65,16 @@ int opening_scale() {
 void open_field_window(sf::RenderWindow& okno, const sf::String& title, const WindowLook& look) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     if (full_screen) {
-        okno.create(desktop, title, sf::Style::None);
+        okno.create(desktop, window_class, sf::Style::None);
         okno.setPosition({0, 0});
     } else {
-        // Centred on the desktop, which SFML does not do for both sides on every X server.
-        const unsigned int side = static_cast<unsigned int>(window_size * chosen_scale);
-        okno.create(sf::VideoMode(side, side, 32), title, sf::Style::Close);
-        okno.setPosition({(static_cast<int>(desktop.width) - static_cast<int>(side)) / 2,
-                          (static_cast<int>(desktop.height) - static_cast<int>(side)) / 2});
+        // Placed in the work area, which SFML does not do for both sides on every X server.
+        const int side = window_size * chosen_scale;
+        okno.create(sf::VideoMode(static_cast<unsigned int>(side), static_cast<unsigned int>(side), 32), window_class,
+                    sf::Style::Close);
+        okno.setPosition(window_place(work_area(), side));
     }
+    okno.setTitle(title);
     okno.setFramerateLimit(look.frame_limit);
     okno.setMouseCursorVisible(look.cursor_visible);
     place_field(okno);

@@ -12,11 +12,12 @@
 
 namespace bublarium {
 
-// Once at start, before any window: the forced scale, or else the one the desktop allows.
+// Once at start, before any window: the forced scale, or else the one the desktop allows, at most the
+// largest whose window fits the work area.
 void choose_window_scale(std::optional<int> forced);
 // Once at start, before any window: whether the windows open full screen.
 void choose_full_screen(bool full);
-// The largest scale whose window fits the desktop.
+// The largest scale whose window, with room for its frame, fits the desktop's work area.
 int largest_desktop_scale();
 // The scale of a window that is not full screen.
 int window_scale();

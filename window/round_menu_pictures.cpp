@@ -26,6 +26,7 @@ const sf::Color locked_fill(40, 55, 110);
 const sf::Color locked_rim(125, 135, 165);
 const sf::Color locked_number(150, 160, 190);
 constexpr unsigned int number_size = 11;
+
 constexpr float top_rim = 2;
 constexpr float locked_rim_width = 1;
 
@@ -148,6 +149,17 @@ void RoundMenuPictures::draw_circle(sf::RenderWindow& okno, const Wheel& wheel, 
         runda_kolo.setOutlineThickness(top_rim);
     }
     okno.draw(runda_kolo);
+    if (static_cast<std::size_t>(round) <= wheel.names.size()) {
+        const std::string& words = wheel.names[static_cast<std::size_t>(round) - 1];
+        sf::Text label(from_utf8(words), font, wheel_name_size);
+        label.setFillColor(sf::Color::White);
+        label.setOutlineColor(sf::Color::Black);
+        label.setOutlineThickness(wheel_name_outline);
+        const sf::FloatRect box = label.getLocalBounds();
+        const FieldSpot at = circle_name_centre(circle.rotation + shake_offset(wheel, round));
+        label.setPosition(std::round(at.x - box.left - box.width / 2), std::round(at.y - box.top - box.height / 2));
+        draw_text(okno, label);
+    }
     sf::Text& number = numbers[round - 1];
     number.setFillColor(circle.unlocked ? open_number : locked_number);
     number.setPosition(std::round(centre.x), std::round(centre.y));

@@ -88,7 +88,7 @@ void WindowHost::show_menu(const std::string& title) {
     in_menu_ = true;
     look_.cursor_visible = true;
     okno_.setMouseCursorVisible(true);
-    show(title);
+    show(title + title_end_);
 }
 
 void WindowHost::show_play() {

@@ -45,7 +45,7 @@ public:
     const std::string& title() const { return title_; }
     // Plays a pack's rounds instead of the built-in ones: the title names it.
     void play_pack(const RoundPack& pack);
-    // A menu is shown: its title, the pointer. Back in play: the round's title, no pointer.
+    // A menu is shown: its title (with the pack's name), the pointer. Back in play: the round's title, no pointer.
     void show_menu(const std::string& title);
     void show_play();
 
@@ -71,7 +71,7 @@ private:
     WindowLook look_;
     const RoundHistory* history_;
     const RoundPack* pack_ = nullptr;
-    std::string title_end_;  // after every title of play shown: the pack's name, or nothing
+    std::string title_end_;  // after every title shown, of play and of the menus: the pack's name, or nothing
     RunSettings* settings_ = nullptr;
     std::optional<TextKey> sign_;
     bool rescaled_ = false;

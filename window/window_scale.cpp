@@ -18,6 +18,17 @@ int scale_for_desktop(sf::Vector2u desktop) {
     return whole_scale_within(std::min(desktop.x, desktop.y) * desktop_share_percent / 100);
 }
 
+int scale_within(sf::Vector2u work_area) {
+    const auto room = [](unsigned int side) { return side > frame_allowance ? side - frame_allowance : 0; };
+    return whole_scale_within(std::min(room(work_area.x), room(work_area.y)));
+}
+
+sf::Vector2i window_place(sf::IntRect work_area, int side) {
+    // Across, the frame's borders are thin: the window itself is centred. Down, the title bar's room is kept.
+    return {work_area.left + std::max(0, (work_area.width - side) / 2),
+            work_area.top + std::max(0, (work_area.height - side - frame_allowance) / 2)};
+}
+
 int fitting_scale(sf::Vector2u surface) { return whole_scale_within(std::min(surface.x, surface.y)); }
 
 sf::IntRect field_area(sf::Vector2u surface) {

@@ -10,8 +10,17 @@ namespace bublarium {
 // The share of the desktop's smaller side that a window may take at start.
 constexpr int desktop_share_percent = 80;
 
+// Room left around a window for the window manager's title bar and borders, which the game cannot know
+// before its window shows: a window of 350·N takes 350·N plus this of the work area, across and down.
+constexpr int frame_allowance = 40;
+
 // The largest N with 350·N at most 80 % of the desktop's smaller side; at least 1.
 int scale_for_desktop(sf::Vector2u desktop);
+// The largest N whose window, with room for its frame, lies within the work area; at least 1.
+int scale_within(sf::Vector2u work_area);
+// Where a window of `side` pixels is placed: the top-left corner of its frame, where a window manager puts
+// it: centred across the work area, and down with the frame's room under the window.
+sf::Vector2i window_place(sf::IntRect work_area, int side);
 // The largest N with 350·N within both sides of the surface; at least 1. A window of 350·N shows the
 // field at N; a full screen shows it at this scale with black bands around it.
 int fitting_scale(sf::Vector2u surface);

@@ -2,7 +2,7 @@
 # how_to_play_test.sh GAME CLOSE_WINDOW PLIKI SCREENSHOTS
 # The how-to-play pages at scale 1 under a virtual X display: opened from the title menu by H and by a
 # click on the label "Jak grać", a page turned with Right, Escape back to the title menu; the first
-# start's offer shows once. Then a short round is replayed with its line over the field: playing,
+# start's offer shows once, on its gold-edged panel across the field. Then a short round is replayed with its line over the field: playing,
 # paused, and at its end, where a click closes the viewer.
 set -euo pipefail
 
@@ -51,6 +51,14 @@ start_game
 menu=$(open_main_menu)
 screenshot "$menu" "$shots/1_first_start_offer.png"
 [ -f jak_grac.txt ] || fail "the first start did not remember its offer"
+# The offer's panel across the field under the entries (screens/first_start.hpp): its gold edge, and
+# its gold letters, 14 pixels high at this scale.
+edge_at() { convert "$1" -format '%[pixel:p{40,303}]' info:; }
+[ "$(edge_at "$shots/1_first_start_offer.png")" = "srgb(255,230,120)" ] ||
+    fail "the offer's panel has no gold edge at (40, 303): $(edge_at "$shots/1_first_start_offer.png")"
+gold=$(convert "$shots/1_first_start_offer.png" -crop 280x16+35+306 +repage -fuzz 12% -fill white \
+    -opaque "srgb(255,230,120)" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$gold" -gt 150 ] || fail "the offer's panel shows $gold gold pixels of letters"
 press "$menu" h
 pages=$(find_window_matching "$pages_title" 10)
 [ -n "$pages" ] || { show_game_output; fail "H did not open the how-to-play pages"; }
@@ -95,6 +103,7 @@ menu=$(open_main_menu)
 screenshot "$menu" "$shots/5_second_start.png"
 changed=$(pixels_differing "$shots/1_first_start_offer.png" "$shots/5_second_start.png")
 [ "$changed" != 0 ] || fail "the first start's title menu showed no offer"
+[ "$(edge_at "$shots/5_second_start.png")" != "srgb(255,230,120)" ] || fail "the second start shows the offer again"
 "$close_window" "$menu"
 wait_exit "$game_pid" 20
 game_pid=""

@@ -73,6 +73,8 @@ start_game() {
 
 echo "== run 1: the menus with the mouse"
 printf '1 1 1 ' >liczby.txt
+# The first start's offer has been made: its panel would cover the entries' pictures compared here.
+echo pokazano >jak_grac.txt
 start_game --scale 1
 menu=$(open_main_menu)
 expect_pointer "$menu" shown "the main menu"

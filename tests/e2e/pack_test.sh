@@ -6,8 +6,8 @@
 # played for the first time opens on its round 1 with the pack named in the title, keeps its progress
 # in liczby-<pack>.txt and leaves liczby.txt alone; its replay names the pack file, and bublarium-sim
 # finds it to match; its wheel shows the pack's two rounds only and turns through them alone, after the
-# last the first again. The screenshots stay in SCREENSHOTS
-# for a person to look at.
+# last the first again, the two at the top and the bottom of the ring, each named beside its circle; the
+# menus' titles name the pack too. The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
 game=$1
@@ -75,17 +75,25 @@ grep -q "^bublarium: .*/bare/pliki is missing: the game's pictures, sounds and f
 "$game" --rounds moje.txt </dev/null >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 
-menu=$(open_main_menu)
+# The menus' titles are read back as UTF-8: xdotool finds them by their plain start.
+menu=$(find_window_matching "^$main_menu_title      \\[" 30)
+[ -n "$menu" ] || { show_game_output; fail "the main menu did not appear"; }
+[ "$(xdotool getwindowname "$menu")" = "$main_menu_title      [Ćwiczenia]" ] ||
+    fail "the main menu is titled '$(xdotool getwindowname "$menu")'"
+sleep 0.5
 press "$menu" Return
-wheel=$(find_window "$round_menu_title" 15)
+wheel=$(find_window_matching "^$round_menu_title      \\[" 15)
 [ -n "$wheel" ] || { show_game_output; fail "Enter on entry 1 did not open the round wheel"; }
+[ "$(xdotool getwindowname "$wheel")" = "$round_menu_title      [Ćwiczenia]" ] ||
+    fail "the round wheel is titled '$(xdotool getwindowname "$wheel")'"
 only_round_1="1 $(printf '0 %.0s' $(seq 23))"
 [ "$(cat liczby-moje.txt 2>/dev/null)" = "$only_round_1" ] ||
     fail "the wheel did not save the pack's progress in liczby-moje.txt"
 # The wheel marks the round at the top in its first frame; Enter before that does nothing.
 sleep 1
-# Two circles, one per round of the pack: round 1 open at the top, round 2 locked to its right, and
-# nothing where a wheel of 24 rounds has round 24, to its left; each looked at beside its number.
+# Two circles, one per round of the pack, spread around the ring: round 1 open at the top, round 2
+# locked at the bottom, and nothing where a wheel of 24 rounds has rounds 2 and 24, beside the top; each
+# looked at beside its number. Each round's name stands inside the ring by its circle: white letters.
 screenshot "$wheel" "$shots/0_pack_wheel.png"
 # The colour of the pixel X Y of the wheel's screenshot SHOT.
 circle_fill() {
@@ -94,11 +102,20 @@ circle_fill() {
 open_fill="srgb(255,255,0)"
 locked_fill="srgb(40,55,110)"
 [ "$(circle_fill 0_pack_wheel.png 168 83)" = "$open_fill" ] || fail "round 1's circle is not drawn open at the top"
-[ "$(circle_fill 0_pack_wheel.png 192 86)" = "$locked_fill" ] || fail "round 2's circle is not drawn beside round 1's"
+[ "$(circle_fill 0_pack_wheel.png 168 267)" = "$locked_fill" ] || fail "round 2's circle is not drawn at the bottom"
+[ "$(circle_fill 0_pack_wheel.png 192 86)" != "$locked_fill" ] ||
+    fail "the wheel of a 2-round pack draws a circle beside the top"
 [ "$(circle_fill 0_pack_wheel.png 144 86)" != "$locked_fill" ] ||
     fail "the wheel of a 2-round pack draws a circle for round 24"
-# The wheel turns through the pack's two rounds alone: Right brings round 2 to the top with round 1 on
-# its right, Right again round 1 as at the opening, and Left from there round 2 once more.
+# The white pixels of the band WxH+X+Y of the wheel's first screenshot.
+white_in() {
+    convert "$shots/0_pack_wheel.png" -crop "$1" +repage -fill black +opaque white -fill white -opaque white \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+[ "$(white_in 90x16+130+101)" -gt 20 ] || fail "round 1 is not named under its circle"
+[ "$(white_in 90x16+130+233)" -gt 20 ] || fail "round 2 is not named over its circle"
+# The wheel turns through the pack's two rounds alone: Right brings round 2 to the top with round 1 at
+# the bottom, Right again round 1 as at the opening, and Left from there round 2 once more.
 turn_wheel() {
     press "$wheel" "$1"
     sleep 1
@@ -106,8 +123,7 @@ turn_wheel() {
 }
 turn_wheel Right 0_pack_wheel_right.png
 [ "$(circle_fill 0_pack_wheel_right.png 168 83)" = "$locked_fill" ] || fail "Right did not bring round 2 to the top"
-[ "$(circle_fill 0_pack_wheel_right.png 192 86)" = "$open_fill" ] || fail "round 1 does not stand on the right of round 2"
-[ "$(circle_fill 0_pack_wheel_right.png 144 86)" != "$locked_fill" ] || fail "a circle stands on the left of round 2"
+[ "$(circle_fill 0_pack_wheel_right.png 168 267)" = "$open_fill" ] || fail "round 1 does not stand at the bottom"
 turn_wheel Right 0_pack_wheel_right_right.png
 [ "$(pixels_differing "$shots/0_pack_wheel_right_right.png" "$shots/0_pack_wheel.png")" = 0 ] ||
     fail "Right past the pack's last round did not bring round 1 back to the top"

@@ -1,9 +1,11 @@
 // node browser_test.js SITE NATIVE_SIM OUT: the page in Debian's Chromium, headless, served from SITE on
-// 127.0.0.1. It loads without a console error, shows the title menu, keeps a volume changed on the settings
-// screen, shows the sound's sign, asks before a reset, starts round 1 with clicks, fires a
-// shot, aims by the arrow keys, pauses, writes a replay that the native simulator and the page play back
-// as recorded, plays back a desktop replay, wins a round of a pack opened from a file and keeps that unlock
-// over a reload, takes a tap, and sets a damaged records file aside with a message. Screenshots go to OUT.
+// 127.0.0.1. It loads without a console error, shows the title menu with the first visit's offer on the
+// field, keeps a volume changed on the settings screen, shows the sound's sign, asks before a reset,
+// starts round 1 with clicks, fires a shot, aims by the arrow keys, pauses, writes a replay that the
+// native simulator and the page play back as recorded, plays back a desktop replay, wins a round of a pack
+// opened from a file (its title menu and wheel naming the pack, its wheel each round) and keeps that
+// unlock over a reload, takes a tap, and sets a damaged records file aside with a message. Screenshots go
+// to OUT.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -92,6 +94,17 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await loaded(page);
   assert.strictEqual(await titleOf(page), 'Menu Glowne           Autor: Zentrovik');
   await page.screenshot({ path: path.join(out, 'title_menu.png') });
+  // The first visit's offer stands on its gold-edged panel across the field under the entries, in letters
+  // as large as the field's own texts, not in the page's line of messages.
+  await page.waitForFunction(() => window.bublarium.texts().some(text => text.startsWith('Pierwsza gra?')), null,
+                             { timeout: 5000 });
+  const offerEdge = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    const scale = canvas.width / 350;
+    return Array.from(canvas.getContext('2d').getImageData(Math.floor(40.5 * scale), Math.floor(303 * scale), 1, 1).data);
+  });
+  assert.deepStrictEqual(offerEdge.slice(0, 3), [255, 230, 120], 'the offer\'s panel edge: ' + offerEdge);
+  assert.ok(!(await page.textContent('#wiadomosci')).includes('Pierwsza gra?'), 'the offer is not a message line');
 
   // S opens the settings screen: Down twice to the volume, Left lowers it a step; Escape goes back to the
   // title menu, and the page's settings file keeps the volume.
@@ -210,8 +223,15 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   fs.writeFileSync(packFile, onePack);
   await page.setInputFiles('#plik-paczki', packFile);
   await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu'), null, { timeout: 15000 });
+  assert.ok((await titleOf(page)).endsWith('      [Jeden strzal]'), 'the title menu names the pack: ' + await titleOf(page));
   await click(page, 175, 87);
   await page.waitForTimeout(500);
+  // The wheel of the pack's two rounds names it in its title and each round beside its circle.
+  assert.ok(/^Menu {10,}Autor.*      \[Jeden strzal\]$/.test(await titleOf(page)), 'the wheel\'s title: ' + await titleOf(page));
+  const wheelTexts = await texts(page);
+  assert.strictEqual(wheelTexts.filter(text => text === 'Druga').length, 1, 'round 2 named on the wheel: ' + wheelTexts);
+  assert.strictEqual(wheelTexts.filter(text => text === 'Para').length, 2, 'round 1 named over and on the wheel');
+  await page.screenshot({ path: path.join(out, 'pack_wheel.png') });
   await click(page, 175, 83);
   await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 15000 });
   await click(page, 175, 100);

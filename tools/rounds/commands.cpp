@@ -35,24 +35,42 @@ bool save_picture(const sf::Image& picture, const std::string& out) {
 
 std::string counted(long n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
 
+std::string seeds_tried() {
+    return "seeds " + std::to_string(first_seed) + " to " + std::to_string(first_seed + seed_count - 1);
+}
+
+// "33%, worst seed 7: 60 of 60", or "lost with seed 3"; the worst seed only where a seed loses.
+std::string share_of(const FirstShots& shots) {
+    const SeedShots& worst = shots.worst();
+    if (worst.lost_before_shooting) return "lost with seed " + std::to_string(worst.seed);
+    std::string share = std::to_string(shots.losing_percent()) + "%";
+    if (worst.losing == 0) return share;
+    return share + " (worst seed " + std::to_string(worst.seed) + ": " + std::to_string(worst.losing) + " of " +
+           std::to_string(worst.aims) + ")";
+}
+
+std::string warning_of(const std::string& round, const FirstShots& shots) {
+    const SeedShots& worst = shots.worst();
+    if (worst.lost_before_shooting) {
+        return round + " is lost before its first shot with seed " + std::to_string(worst.seed);
+    }
+    return round + " is lost within two shots after " + std::to_string(shots.losing()) + " of " +
+           std::to_string(shots.aims()) + " first aims over " + seeds_tried() + " (" +
+           std::to_string(shots.losing_percent()) + "%, more than " + std::to_string(unfair_percent) +
+           "%; worst seed " + std::to_string(worst.seed) + ": " + std::to_string(worst.losing) + " of " +
+           std::to_string(worst.aims) + ")";
+}
+
 // Warns of the rounds that too many first aims lose, and returns the share of each round's first aims that
-// lose within two shots, as "1: 0%, 2: 5%, ...".
+// lose within two shots, as "1: 0%, 2: 5% (worst seed 4: 9 of 60), ...".
 std::string add_first_shot_warnings(const PackReading& reading, std::vector<PackProblem>& problems) {
     std::string shares;
     for (std::size_t n = 0; n < reading.pack.rounds.size(); ++n) {
         const FirstShots shots = try_first_shots(reading.pack, static_cast<int>(n) + 1);
-        shares += (n == 0 ? "" : ", ") + std::to_string(n + 1) + ": " +
-                  (shots.lost_before_shooting ? "lost" : std::to_string(shots.losing_percent()) + "%");
+        shares += (n == 0 ? "" : ", ") + std::to_string(n + 1) + ": " + share_of(shots);
         if (!shots.unfair()) continue;
-        const std::string round = "round \"" + reading.pack.rounds[n].name + "\"";
-        problems.push_back({reading.round_lines[n], 1,
-                            shots.lost_before_shooting
-                                ? round + " is lost before its first shot"
-                                : round + " is lost within two shots after " + std::to_string(shots.losing) + " of " +
-                                      std::to_string(shots.aims) + " first aims (" +
-                                      std::to_string(shots.losing_percent()) + "%, more than " +
-                                      std::to_string(unfair_percent) + "%)",
-                            true});
+        problems.push_back(
+            {reading.round_lines[n], 1, warning_of("round \"" + reading.pack.rounds[n].name + "\"", shots), true});
     }
     return shares;
 }
@@ -71,7 +89,8 @@ int check(const std::string& file) {
         });
     }
     for (const PackProblem& problem : problems) std::cout << describe(file, problem) << '\n';
-    if (!shares.empty()) std::cout << file << ": first aims lost within two shots, by round: " << shares << '\n';
+    if (!shares.empty()) std::cout << file << ": first aims lost within two shots over " << seeds_tried() << ", by round: " << shares
+                  << '\n';
     const auto errors =
         std::count_if(problems.begin(), problems.end(), [](const PackProblem& p) { return !p.warning; });
     const auto warnings = static_cast<long>(problems.size()) - errors;

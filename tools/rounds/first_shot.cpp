@@ -11,7 +11,6 @@ namespace bublarium::rounds {
 namespace {
 
 constexpr int aim_count = 60;
-constexpr unsigned int seed = 1;
 // Far more frames than the board's first build and the next ball's loading take.
 constexpr int frame_limit = 2000;
 
@@ -24,10 +23,9 @@ bool next_shot_survives(const State& s, const RoundPack& pack, const std::vector
     return false;
 }
 
-}  // namespace
-
-FirstShots try_first_shots(const RoundPack& pack, int round) {
-    FirstShots found;
+SeedShots try_seed(const RoundPack& pack, int round, unsigned int seed) {
+    SeedShots found;
+    found.seed = seed;
     State s = kit::seeded_round(round, seed);
     kit::HeadlessHost host(pack);
     // The first frame builds the board; a new game counts as ended until then.
@@ -46,6 +44,35 @@ FirstShots try_first_shots(const RoundPack& pack, int round) {
         const bool lost = first.after.przegrana || (!first.after.koniec_gry && !next_shot_survives(first.after, pack, aims));
         if (lost) ++found.losing;
     }
+    return found;
+}
+
+}  // namespace
+
+int FirstShots::aims() const {
+    int sum = 0;
+    for (const SeedShots& seed : seeds) sum += seed.aims;
+    return sum;
+}
+
+int FirstShots::losing() const {
+    int sum = 0;
+    for (const SeedShots& seed : seeds) sum += seed.losing;
+    return sum;
+}
+
+const SeedShots& FirstShots::worst() const {
+    const SeedShots* worst = &seeds.front();
+    for (const SeedShots& seed : seeds) {
+        if (worst->lost_before_shooting) break;
+        if (seed.lost_before_shooting || seed.losing > worst->losing) worst = &seed;
+    }
+    return *worst;
+}
+
+FirstShots try_first_shots(const RoundPack& pack, int round) {
+    FirstShots found;
+    for (int n = 0; n < seed_count; ++n) found.seeds.push_back(try_seed(pack, round, first_seed + n));
     return found;
 }
 

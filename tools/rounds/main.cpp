@@ -55,9 +55,11 @@ int run(int argc, char** argv) {
                      "every mistake of the pack as FILE:LINE:COLUMN, and warnings of rounds that are unfair: a\n"
                      "queue colour not on the board, a round lost before its first shot, and a round where more\n"
                      "than 25% of 60 first aims across the cannon's range lose within two shots (the first shot\n"
-                     "loses, or every aim of the next ball after it does). A new player aims about at random at\n"
-                     "first; above that share the round punishes it more often than one first shot in four. The\n"
-                     "share of every round is listed too; exit status 2 when there is a mistake",
+                     "loses, or every aim of the next ball after it does), over seeds 1 to 10. A new player aims\n"
+                     "about at random at first; above that share the round punishes it more often than one first\n"
+                     "shot in four. The game seeds every play from the clock and a round's first colours can decide\n"
+                     "its first shot, so the share is taken over ten seeds and the worst seed is named. The share\n"
+                     "of every round is listed too; exit status 2 when there is a mistake",
                      arguments.file);
     CLI::App* render_command =
         pack_command(rows, "render",
