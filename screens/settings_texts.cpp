@@ -8,8 +8,8 @@ namespace bublarium {
 namespace {
 
 constexpr std::array<TextKey, settings_row_count> row_names{
-    TextKey::setting_effects,     TextKey::setting_music,    TextKey::setting_volume,      TextKey::setting_full_screen,
-    TextKey::setting_scale,       TextKey::setting_language, TextKey::setting_keyboard_aim, TextKey::setting_aim_help};
+    TextKey::setting_effects, TextKey::setting_music,    TextKey::setting_volume,       TextKey::setting_full_screen,
+    TextKey::setting_scale,   TextKey::setting_language, TextKey::setting_keyboard_aim, TextKey::setting_aim_help};
 
 std::string on_off(bool on) { return shown_text(on ? TextKey::value_on : TextKey::value_off); }
 

@@ -47,7 +47,8 @@ const HelpCase cases[] = {
          s.x[ball] = 39.0538f;
          s.y[ball] = -637.9f;
      },
-     {window_size - 1, cannon_y}, false},
+     {window_size - 1, cannon_y},
+     false},
 };
 
 bool same(const FieldSpot& a, float x, float y) { return a.x == x && a.y == y; }
