@@ -22,11 +22,13 @@ struct Settings {
     int skala = desktop_scale;
     std::string jezyk;  // a catalogue's code; empty for the desktop's language
     bool celowanie_klawiatura = true;
+    // The aim guide's whole path dotted with every shot, not only with bonus shots: off, as the game is.
+    bool pomoc_celowania = false;
 
     friend bool operator==(const Settings& a, const Settings& b) {
         return a.efekty == b.efekty && a.muzyka == b.muzyka && a.glosnosc == b.glosnosc &&
                a.pelny_ekran == b.pelny_ekran && a.skala == b.skala && a.jezyk == b.jezyk &&
-               a.celowanie_klawiatura == b.celowanie_klawiatura;
+               a.celowanie_klawiatura == b.celowanie_klawiatura && a.pomoc_celowania == b.pomoc_celowania;
     }
     friend bool operator!=(const Settings& a, const Settings& b) { return !(a == b); }
 };

@@ -56,6 +56,7 @@ void SettingsMenu::change(int step, bool round) {
             break;
         }
         case SettingsRow::celowanie_klawiatura: settings_.celowanie_klawiatura = !settings_.celowanie_klawiatura; break;
+        case SettingsRow::pomoc_celowania: settings_.pomoc_celowania = !settings_.pomoc_celowania; break;
     }
 }
 

@@ -11,13 +11,13 @@
 namespace bublarium {
 
 // The rows, from the top, `ustawienia_wybor`.
-enum class SettingsRow { efekty, muzyka, glosnosc, pelny_ekran, skala, jezyk, celowanie_klawiatura };
-constexpr int settings_row_count = 7;
+enum class SettingsRow { efekty, muzyka, glosnosc, pelny_ekran, skala, jezyk, celowanie_klawiatura, pomoc_celowania };
+constexpr int settings_row_count = 8;
 
 // Where the menu draws its rows, in the field's coordinates: the names from the left column, the values
 // centred on the right one.
-constexpr int settings_first_row_y = 80;
-constexpr int settings_row_spacing = 30;
+constexpr int settings_first_row_y = 76;
+constexpr int settings_row_spacing = 27;
 constexpr int settings_row_half_height = 12;
 constexpr int settings_name_x = 30;
 constexpr int settings_value_centre_x = 255;

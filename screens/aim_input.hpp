@@ -15,6 +15,8 @@ public:
     // Aiming by keys and stick, on unless the player switched it off.
     void switch_keyboard_aim(bool on) { aim_.switch_on(on); }
     bool keyboard_aim() const { return aim_.on(); }
+    // The pointer of aiming by keys and stick, while they aim (KeyboardAim::pointer).
+    std::optional<FieldPoint> pointer() const { return aim_.pointer(); }
 
     // `in_play`: a round is shown, not a menu or a replay.
     AppInput steer(AppInput input, bool in_play);

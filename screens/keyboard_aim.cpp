@@ -27,6 +27,11 @@ double aim_angle_at(FieldPoint point) {
     return aim_angle_from(static_cast<float>(cannon_x), static_cast<float>(cannon_y), point.x, point.y);
 }
 
+std::optional<FieldPoint> KeyboardAim::pointer() const {
+    if (!aiming_) return std::nullopt;
+    return aim_arc_point(angle_);
+}
+
 void KeyboardAim::switch_on(bool on) {
     on_ = on;
     if (!on) aiming_ = false;

@@ -3,6 +3,8 @@
 // fire into a mouse press: a replay records what the frame saw and plays back as it was played.
 #pragma once
 
+#include <optional>
+
 #include "screens/app_input.hpp"
 
 namespace bublarium {
@@ -31,6 +33,9 @@ public:
     // Whether the keys aim now; the mouse takes over as soon as it moves.
     bool aiming() const { return aiming_; }
     double angle() const { return angle_; }
+    // Where the window and the page show the pointer of aiming by keys: the point aimed at while the keys
+    // aim, for the mouse's pointer is hidden in play; nothing while the mouse aims.
+    std::optional<FieldPoint> pointer() const;
 
     // The frame's input as play sees it. `in_play`: a round is shown, not a menu (keys held are followed
     // in the menus too, but turn nothing there). `stick`: the pad's turn, -1 (full left) to 1.

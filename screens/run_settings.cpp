@@ -27,6 +27,7 @@ void RunSettings::change(const Settings& now) {
     follow(&Settings::skala, shown_, now, kept_);
     follow(&Settings::jezyk, shown_, now, kept_);
     follow(&Settings::celowanie_klawiatura, shown_, now, kept_);
+    follow(&Settings::pomoc_celowania, shown_, now, kept_);
     shown_ = now;
     if (kept_ != kept_before) save_settings(path_, kept_);
 }

@@ -56,6 +56,7 @@ bool read_line(const std::string& line, Settings& settings) {
     if (name == "skala") return read_number(value, desktop_scale, largest_scale_setting, settings.skala);
     if (name == "jezyk") return read_language(value, settings.jezyk);
     if (name == "celowanie_klawiatura") return read_switch(value, settings.celowanie_klawiatura);
+    if (name == "pomoc_celowania") return read_switch(value, settings.pomoc_celowania);
     return false;
 }
 
@@ -96,7 +97,9 @@ bool save_settings(const std::string& path, const Settings& settings) {
                        "\nglosnosc " + std::to_string(settings.glosnosc) + "\npelny_ekran " +
                        std::to_string(settings.pelny_ekran) + "\nskala " + std::to_string(settings.skala) + "\n";
     if (!settings.jezyk.empty()) text += "jezyk " + settings.jezyk + "\n";
-    return write_file_atomically(path, text + "celowanie_klawiatura " + std::to_string(settings.celowanie_klawiatura) + "\n");
+    text += "celowanie_klawiatura " + std::to_string(settings.celowanie_klawiatura) + "\npomoc_celowania " +
+            std::to_string(settings.pomoc_celowania) + "\n";
+    return write_file_atomically(path, text);
 }
 
 }  // namespace bublarium

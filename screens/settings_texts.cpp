@@ -8,8 +8,8 @@ namespace bublarium {
 namespace {
 
 constexpr std::array<TextKey, settings_row_count> row_names{
-    TextKey::setting_effects,     TextKey::setting_music,    TextKey::setting_volume,      TextKey::setting_full_screen,
-    TextKey::setting_scale,       TextKey::setting_language, TextKey::setting_keyboard_aim};
+    TextKey::setting_effects, TextKey::setting_music,    TextKey::setting_volume,       TextKey::setting_full_screen,
+    TextKey::setting_scale,   TextKey::setting_language, TextKey::setting_keyboard_aim, TextKey::setting_aim_help};
 
 std::string on_off(bool on) { return shown_text(on ? TextKey::value_on : TextKey::value_off); }
 
@@ -31,6 +31,7 @@ std::string value_text(const Settings& settings, SettingsRow row) {
             return settings.jezyk.empty() ? shown_text(TextKey::language_desktop)
                                           : text(TextKey::language_name, Language(settings.jezyk));
         case SettingsRow::celowanie_klawiatura: return on_off(settings.celowanie_klawiatura);
+        case SettingsRow::pomoc_celowania: return on_off(settings.pomoc_celowania);
     }
     return {};
 }

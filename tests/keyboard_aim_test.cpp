@@ -229,5 +229,29 @@ TEST(AimInput, ThePadAimsFiresAndDrivesTheMenus) {
     EXPECT_FALSE(input.keyboard_aim());
 }
 
+// The pointer shows the frame's mouse point while the keys or the stick aim, and goes with the mouse's move.
+TEST(KeyboardAim, ThePointerStandsWhereTheKeysAim) {
+    KeyboardAim aim;
+    EXPECT_FALSE(aim.pointer()) << "the mouse aims until a key does";
+    const AppInput seen = aim.steer(pressed({AppKey::Left}), true);
+    ASSERT_TRUE(aim.pointer());
+    EXPECT_EQ(aim.pointer()->x, seen.mouse.x);
+    EXPECT_EQ(aim.pointer()->y, seen.mouse.y);
+    AppEvent move;
+    move.type = AppEventType::MouseMoved;
+    aim.steer({{40, 60}, {move}}, true);
+    EXPECT_FALSE(aim.pointer());
+
+    FakePad pad;
+    AimInput input(pad);
+    pad.state.stick_x = 1;
+    const AppInput turned = input.steer(quiet(), true);
+    ASSERT_TRUE(input.pointer());
+    EXPECT_EQ(input.pointer()->x, turned.mouse.x);
+    EXPECT_EQ(input.pointer()->y, turned.mouse.y);
+    input.switch_keyboard_aim(false);
+    EXPECT_FALSE(input.pointer());
+}
+
 }  // namespace
 }  // namespace bublarium::testing

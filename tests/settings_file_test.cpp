@@ -77,7 +77,8 @@ TEST(SettingsFile, SavedSwitchesReadBack) {
         EXPECT_EQ(read.muzyka, saved.muzyka);
         EXPECT_EQ(errors.str(), "");
     }
-    EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 0\nglosnosc 100\npelny_ekran 0\nskala 0\ncelowanie_klawiatura 1\n");
+    EXPECT_EQ(file_text(path), "efekty 0\nmuzyka 0\nglosnosc 100\npelny_ekran 0\nskala 0\ncelowanie_klawiatura 1\n"
+                               "pomoc_celowania 0\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
         << "no temporary file is left beside it";
 }
@@ -119,6 +120,7 @@ TEST(SettingsFile, EachSettingReadsBackAndTheFileSaysIt) {
         {"skala 12", [] { Settings s; s.skala = 12; return s; }()},
         {"jezyk pt_BR", [] { Settings s; s.jezyk = "pt_BR"; return s; }()},
         {"celowanie_klawiatura 0", [] { Settings s; s.celowanie_klawiatura = false; return s; }()},
+        {"pomoc_celowania 1", [] { Settings s; s.pomoc_celowania = true; return s; }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,7 +1,7 @@
 // The HUD and wheel texts, measured with the game's own font at the game's own settings, stay inside the
-// window at the widest values reached in play, in every language of the catalogues; the HUD's numbers
-// stay between the walls and clear of the cannon's ring, the headlines stand on the field's middle, and
-// the pause never covers a round's end.
+// window at the widest values reached in play, in every language of the catalogues, and the settings
+// screen's rows in their columns; the HUD's numbers stay between the walls and clear of the cannon's
+// ring, the headlines stand on the field's middle, and the pause never covers a round's end.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,9 +17,12 @@
 #include "ground/geometry.hpp"
 #include "history/records.hpp"
 #include "menus/menu_pointer.hpp"
+#include "menus/settings_menu.hpp"
 #include "screens/data_files.hpp"
 #include "screens/first_start.hpp"
 #include "screens/language.hpp"
+#include "screens/settings_look.hpp"
+#include "screens/settings_texts.hpp"
 #include "tests/catalogue_languages.hpp"
 #include "window/hud_texts.hpp"
 #include "window/round_menu_pictures.hpp"
@@ -39,6 +42,12 @@ std::vector<std::string> numbered_strings(const std::string& prefix, int low, in
 }
 
 const std::vector<Language> languages = catalogue_languages();
+
+Settings with_language(const Language& language) {
+    Settings settings;
+    settings.jezyk = language.code();
+    return settings;
+}
 
 // Scores up to five digits, each digit repeated, so the widest and the tallest digit shapes both show.
 std::vector<std::string> score_strings(const Language& language) {
@@ -247,6 +256,39 @@ TEST_F(TextFit, RecordLineFitsBetweenTheWheelTextAndItsTopCircle) {
     for (const Language& language : languages) {
         for (const Record& record : widest) {
             expect_record_fits(font, record, language, runda, top_circle_top);
+        }
+    }
+}
+
+// The width of `words` in field pixels, lettered as a window of `scale` draws them.
+float lettered_width(sf::Text text, const std::string& words, int scale) {
+    text.setString(sf::String::fromUtf8(words.begin(), words.end()));
+    return text_at_scale(text, scale).getGlobalBounds().width;
+}
+
+// Each row of the settings screen: its name, from the left column, ends before its value ("<  tak  >",
+// centred on the right column) begins, and the value ends inside the row, for every value it shows.
+TEST_P(TextFitAtScale, SettingsRowsKeepTheirNamesAndValuesApart) {
+    std::vector<Settings> values(2);
+    Settings& turned = values[1];
+    turned.efekty = turned.muzyka = turned.celowanie_klawiatura = false;
+    turned.pelny_ekran = turned.pomoc_celowania = true;
+    turned.glosnosc = 0;
+    turned.skala = largest_scale_setting;
+    for (const Language& language : languages) values.push_back(with_language(language));
+    sf::Text letters("", font, settings_row_size);
+    for (const Language& language : languages) {
+        choose_language(language);
+        for (int row = 0; row < settings_row_count; ++row) {
+            const SettingsRow shown = static_cast<SettingsRow>(row);
+            const std::string name = text(row_name(shown), language);
+            const float name_right = settings_name_x + lettered_width(letters, name, scale);
+            for (const Settings& settings : values) {
+                const std::string value = "<  " + value_text(settings, shown) + "  >";
+                const float half = lettered_width(letters, value, scale) / 2;
+                EXPECT_LT(name_right, settings_value_centre_x - half) << name << " | " << value << " at " << scale;
+                EXPECT_LE(settings_value_centre_x + half, settings_row_right) << value << " at " << scale;
+            }
         }
     }
 }

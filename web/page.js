@@ -37,6 +37,8 @@ const bublarium = window.bublarium = {
   replays: () => listReplays(),
   // The texts of the frame shown.
   texts: () => (lastSketch || []).filter(step => step[0] === 'text').map(step => step[1]),
+  // The drawing steps of one kind of the frame shown, each without its kind.
+  shown: kind => (lastSketch || []).filter(step => step[0] === kind).map(step => step.slice(1)),
 };
 
 let scale = 1;
@@ -206,6 +208,10 @@ const painters = {
     ctx.lineWidth = 1;
     ctx.strokeStyle = colour;
     ctx.stroke();
+  },
+  dots(colour, size, ...points) {
+    ctx.fillStyle = colour;
+    for (let n = 0; n < points.length; n += 2) ctx.fillRect(points[n] - size / 2, points[n + 1] - size / 2, size, size);
   },
   text: writeText,
   pieces(y, size, ...pieces) {

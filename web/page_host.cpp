@@ -42,7 +42,7 @@ void PageHost::show_menu(const std::string& title) {
 }
 
 void PageHost::draw_scene(const State& state) {
-    sketch_scene(sketch_, state, ceiling_shown_y_);
+    sketch_scene(sketch_, state, ceiling_shown_y_, sounds_.settings().pomoc_celowania);
     shown_state_ = &state;
 }
 

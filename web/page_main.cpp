@@ -169,6 +169,10 @@ struct Page {
             }
         }
         if (in_menus) sounds.menus_stepped(app->in_menus());
+        // Over the balls and the messages, as the mouse's pointer would be.
+        if (step.drawn && app && !app->in_menus()) {
+            if (const std::optional<FieldPoint> pointer = aim.pointer()) sketch_aim_pointer(host->sketch(), *pointer);
+        }
         input.events.clear();
         // The offer stays over the title menu until the game leaves it.
         if (!app || viewer || !app->on_title_menu()) offer.clear();

@@ -11,6 +11,8 @@
 #include "menus/menu_pointer.hpp"
 #include "menus/reset_question.hpp"
 #include "menus/settings_menu.hpp"
+#include "screens/aim_help.hpp"
+#include "screens/aim_look.hpp"
 #include "screens/first_start.hpp"
 #include "screens/language.hpp"
 #include "screens/run_settings.hpp"
@@ -67,6 +69,14 @@ void sketch_aim_guide(Sketch& sketch, const State& s) {
     }
 }
 
+void sketch_aim_help(Sketch& sketch, const AimHelp& help) {
+    sketch.dots(help.dots, aim_help_dot_size, page_colour(aim_help_colour));
+    if (help.landing) {
+        sketch.circle(help.landing->x, help.landing->y, aim_help_ring_radius, page_colour(no_fill),
+                      page_colour(aim_help_colour), aim_help_ring_width);
+    }
+}
+
 Rgba tint_colour(Tint tint) {
     switch (tint) {
         case Tint::White: return {255, 255, 255};
@@ -81,7 +91,7 @@ Rgba tint_colour(Tint tint) {
 
 }  // namespace
 
-void sketch_scene(Sketch& sketch, const State& s, float& ceiling_shown_y) {
+void sketch_scene(Sketch& sketch, const State& s, float& ceiling_shown_y, bool show_aim_help) {
     sketch.clear();
     sketch.picture(DataFile::tlo, 0, 0, background_shade);
     sketch.disc(DataFile::armata, s.x[0], s.y[0], cannon_radius, -s.stan, cannon_fill, cannon_rim,
@@ -96,6 +106,12 @@ void sketch_scene(Sketch& sketch, const State& s, float& ceiling_shown_y) {
     place(sketch, bonusy_text(s, shown_language()), bonusy);
     place(sketch, punkty_text(s, shown_language()), punkty);
     sketch_aim_guide(sketch, s);
+    if (show_aim_help) sketch_aim_help(sketch, aim_help(s));
+}
+
+void sketch_aim_pointer(Sketch& sketch, FieldPoint point) {
+    sketch.circle(static_cast<float>(point.x), static_cast<float>(point.y), aim_pointer_radius,
+                  page_colour(aim_pointer_fill), page_colour(aim_pointer_colour), aim_pointer_rim);
 }
 
 void sketch_ball(Sketch& sketch, const BallShape& shape) {

@@ -136,6 +136,17 @@ void Sketch::line(const float* xs, const float* ys, int count, Rgba c) {
     steps_ += ']';
 }
 
+void Sketch::dots(const std::vector<FieldSpot>& points, float size, Rgba c) {
+    step("dots");
+    colour(c);
+    number(size);
+    for (const FieldSpot& point : points) {
+        number(point.x);
+        number(point.y);
+    }
+    steps_ += ']';
+}
+
 void Sketch::text(const std::string& words, float x, float y, const TextLook& look) {
     step("text");
     string(words);

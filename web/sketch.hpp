@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "menus/menu_pointer.hpp"
 #include "screens/data_files.hpp"
 
 namespace bublarium {
@@ -49,6 +50,8 @@ public:
     void rectangle(float x, float y, float width, float height, Rgba fill, Rgba edge = {0, 0, 0}, float edge_width = 0);
     // A line through `count` points, as wide as a field pixel.
     void line(const float* xs, const float* ys, int count, Rgba colour);
+    // Squares `size` wide centred on the points.
+    void dots(const std::vector<FieldSpot>& points, float size, Rgba colour);
     // UTF-8 text, its lines split at '\n'.
     void text(const std::string& words, float x, float y, const TextLook& look);
 

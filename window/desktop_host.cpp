@@ -5,6 +5,7 @@
 #include "files/file_report.hpp"
 #include "screens/application.hpp"
 #include "screens/language.hpp"
+#include "window/aim_help_drawing.hpp"
 #include "window/game_window.hpp"
 #include "window/sound_player.hpp"
 
@@ -42,6 +43,10 @@ int DesktopHost::run(AppScreens& screens, const Application* app) {
         }
         if (step.exit_status) {
             return *step.exit_status;
+        }
+        // Over the balls and the messages, as the mouse's pointer would be.
+        if (step.drawn && app != nullptr && !app->in_menus()) {
+            if (const std::optional<FieldPoint> pointer = aim_.pointer()) draw_aim_pointer(window_.okno(), *pointer);
         }
         if (app == nullptr || !app->on_title_menu()) {
             offer_.show("");

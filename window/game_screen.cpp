@@ -2,6 +2,7 @@
 
 #include "game/frame.hpp"
 #include "ground/geometry.hpp"
+#include "window/aim_help_drawing.hpp"
 #include "window/scaled_drawing.hpp"
 #include "window/scene.hpp"
 
@@ -19,6 +20,8 @@ void GameScreen::draw_scene(const State& s, bool new_record) {
     messages_ = messages_of(s);
     messages_.nowy_rekord = messages_.win && new_record;
 }
+
+void GameScreen::draw_aim_help(const State& s) { bublarium::draw_aim_help(surface_, aim_help(s)); }
 
 void GameScreen::draw_ball(const BallShape& shape) { balls_.add(surface_, shape); }
 

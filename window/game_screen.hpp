@@ -26,6 +26,8 @@ public:
 
     // `new_record`: the round won in `s` sets a record, said with the win.
     void draw_scene(const State& s, bool new_record = false);
+    // The aiming help over the scene of `s`, under its balls.
+    void draw_aim_help(const State& s);
     void draw_ball(const BallShape& shape);
     // Draws the balls queued since the scene, then the scene's messages over them; the surface is
     // shown by its owner.

@@ -100,7 +100,10 @@ void WindowHost::show_play() {
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }
+void WindowHost::draw_scene(const State& state) {
+    screen_.draw_scene(state, history_ && history_->new_record(state));
+    if (settings_ != nullptr && settings_->shown().pomoc_celowania) screen_.draw_aim_help(state);
+}
 
 void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 

@@ -1,11 +1,11 @@
 // node browser_test.js SITE NATIVE_SIM OUT: the page in Debian's Chromium, headless, served from SITE on
 // 127.0.0.1. It loads without a console error, shows the title menu with the first visit's offer on the
 // field, keeps a volume changed on the settings screen, shows the sound's sign, asks before a reset,
-// starts round 1 with clicks, fires a shot, aims by the arrow keys, pauses, writes a replay that the
-// native simulator and the page play back as recorded, plays back a desktop replay, wins a round of a pack
-// opened from a file (its title menu and wheel naming the pack, its wheel each round) and keeps that
-// unlock over a reload, takes a tap, and sets a damaged records file aside with a message. Screenshots go
-// to OUT.
+// starts round 1 with clicks, fires a shot, aims by the arrow keys with their pointer shown, pauses, writes
+// a replay that the native simulator and the page play back as recorded, plays back a desktop replay,
+// turns the aiming help on and finds its dots painted, wins a round of a pack opened from a file (its title
+// menu and wheel naming the pack, its wheel each round) and keeps that unlock over a reload, takes a tap,
+// and sets a damaged records file aside with a message. Screenshots go to OUT.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -187,6 +187,10 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   for (let step = 0; step < 5; step++) await page.keyboard.press('ArrowRight');
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(out, 'aimed_by_keys.png') });
+  // The keys' pointer, a circle, stands on that arc point; the aiming help is off as the game starts.
+  const drawing = kind => page.evaluate(wanted => window.bublarium.shown(wanted), kind);
+  assert.ok((await drawing('circle')).some(([x, y]) => x === 28 && y === 227), 'the pointer of aiming by keys shows');
+  assert.deepStrictEqual(await drawing('dots'), [], 'no aiming help until it is turned on');
 
   await page.keyboard.press('p');
   await page.waitForTimeout(300);
@@ -224,6 +228,17 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.setInputFiles('#plik-paczki', packFile);
   await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu'), null, { timeout: 15000 });
   assert.ok((await titleOf(page)).endsWith('      [Jeden strzal]'), 'the title menu names the pack: ' + await titleOf(page));
+  // The aiming help turned on in the settings: Up goes round to its row, the last.
+  await page.keyboard.press('s');
+  await drawn('Pomoc w celowaniu');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowRight');
+  await page.waitForTimeout(200);
+  await page.screenshot({ path: path.join(out, 'settings_aim_help.png') });
+  await page.keyboard.press('Escape');
+  await gone('Pomoc w celowaniu');
+  assert.ok(/^pomoc_celowania 1$/m.test(await page.evaluate(() => FS.readFile('/gracz/ustawienia.txt', { encoding: 'utf8' }))),
+            'the settings file keeps the aiming help');
   await click(page, 175, 87);
   await page.waitForTimeout(500);
   // The wheel of the pack's two rounds names it in its title and each round beside its circle.
@@ -234,6 +249,27 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   await page.screenshot({ path: path.join(out, 'pack_wheel.png') });
   await click(page, 175, 83);
   await page.waitForFunction(() => /Runda: 1 /.test(document.querySelector('title').textContent), null, { timeout: 15000 });
+  // Aimed straight up at the pair, the help's dots run up the empty field, painted on the canvas.
+  const [upX, upY] = await at(page, 175, 100);
+  await page.mouse.move(upX, upY);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'aim_help.png') });
+  const [[dotColour, dotSize, ...dotPoints]] = await drawing('dots');
+  assert.ok(dotPoints.length / 2 > 30 && dotSize > 0, `the help dots the path: ${dotPoints.length / 2} dots`);
+  const bright = await page.evaluate(points => {
+    const canvas = document.getElementById('plotno');
+    const scale = window.bublarium.scale;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let n = 0; n < points.length; n += 2) {
+      if (points[n + 1] < 150 || points[n + 1] > 260) continue;
+      const at = 4 * (Math.round(points[n + 1] * scale) * canvas.width + Math.round(points[n] * scale));
+      if (pixels[at] > 150 && pixels[at + 1] > 150 && pixels[at + 2] > 150) count++;
+    }
+    return count;
+  }, dotPoints);
+  assert.ok(bright >= 15, `the help's dots are painted on the empty field: ${bright} bright`);
+  assert.ok(dotColour.startsWith('rgba('), dotColour);
   await click(page, 175, 100);
   const progress = () => page.evaluate(() => FS.readFile('/gracz/liczby-jeden.txt', { encoding: 'utf8' }));
   await page.waitForFunction(() => {
