@@ -191,7 +191,9 @@ echo "== run 6: a pack named from elsewhere keeps its word in the data folder's 
 printf 'pack: Moje\nround: Pierwsza\ncolours: 2\n0: 11×1\n' >moje.txt
 echo "mine" >paczki.txt
 start_game "" --rounds moje.txt
-menu=$(open_main_menu)
+menu=$(find_window_matching "^$main_menu_title      \\[Moje\\]" 30)
+[ -n "$menu" ] || { show_game_output; fail "the pack's main menu did not appear"; }
+sleep 0.5
 [ "$(cat paczki.txt)" = "mine" ] || fail "the paczki.txt of the folder the game was started from was written"
 grep -q "^moje	$work/elsewhere/moje.txt\$" "$data/paczki.txt" ||
     fail "the pack's word is not kept in the data folder: $(cat "$data/paczki.txt" 2>&1)"
