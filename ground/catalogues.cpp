@@ -37,12 +37,16 @@ bool plain_code(const std::string& code) {
     return true;
 }
 
+std::string path_in(const std::string& folder, const std::string& code) {
+    return folder + "/" + code + "/LC_MESSAGES/" + catalogue_name + ".mo";
+}
+
 std::unique_ptr<const Catalogue> read_catalogue(const std::string& folder, const std::string& code) {
     std::optional<Catalogue> catalogue;
     if (code == source_language) {
         catalogue = Catalogue::read(source_catalogue_bytes());
     } else if (plain_code(code)) {
-        const std::string path = folder + "/" + code + "/LC_MESSAGES/" + catalogue_name + ".mo";
+        const std::string path = path_in(folder, code);
         if (!not_a_regular_file(path).empty()) return nullptr;
         std::ifstream file(path, std::ios::binary);
         std::string bytes;
@@ -70,6 +74,12 @@ const Catalogue* catalogue_of(const std::string& code) {
     auto found = all.read.find(key);
     if (found == all.read.end()) found = all.read.emplace(key, read_catalogue(all.folder, code)).first;
     return found->second.get();
+}
+
+std::string catalogue_path(const std::string& code) {
+    Catalogues& all = catalogues();
+    const std::lock_guard<std::mutex> lock(all.guard);
+    return path_in(all.folder, code);
 }
 
 }  // namespace bublarium

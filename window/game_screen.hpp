@@ -24,8 +24,9 @@ public:
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    // `new_record`: the round won in `s` sets a record, said with the win.
-    void draw_scene(const State& s, bool new_record = false);
+    // `new_record`: the round won in `s` sets a record, said with the win; the line of what a click does
+    // only when the game `plays_on` (a replay does not).
+    void draw_scene(const State& s, bool new_record = false, bool plays_on = true);
     void draw_ball(const BallShape& shape);
     // Draws the balls queued since the scene, then the scene's messages over them; the surface is
     // shown by its owner.

@@ -100,7 +100,9 @@ void WindowHost::show_play() {
 
 std::ostream& WindowHost::console() { return std::cout; }
 
-void WindowHost::draw_scene(const State& state) { screen_.draw_scene(state, history_ && history_->new_record(state)); }
+void WindowHost::draw_scene(const State& state) {
+    screen_.draw_scene(state, history_ && history_->new_record(state), !replay_);
+}
 
 void WindowHost::draw_ball(const BallShape& shape) { screen_.draw_ball(shape); }
 
