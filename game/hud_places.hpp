@@ -36,6 +36,8 @@ inline constexpr TextPlace gameover_place{field_centre_x, 140, message_size, Tex
 inline constexpr TextPlace win_place{field_centre_x, 140, message_size, TextAlign::centre};
 inline constexpr TextPlace dalej_place{field_centre_x, 185, 18, TextAlign::centre};
 inline constexpr TextPlace pauza_place{field_centre_x, 225, message_size, TextAlign::centre};
+// Under the pause, the key that ends it; above the HUD's numbers.
+inline constexpr TextPlace wznow_place{field_centre_x, 258, 14, TextAlign::centre};
 
 // The wheel's heading, and the round's name under it, above the record line.
 inline constexpr TextPlace runda_place{field_centre_x, 8, 25, TextAlign::centre};

@@ -35,13 +35,16 @@ bool plain_code(const std::string& code) {
     return true;
 }
 
+std::string path_in(const std::string& folder, const std::string& code) {
+    return folder + "/" + code + "/LC_MESSAGES/" + catalogue_name + ".mo";
+}
+
 std::unique_ptr<const Catalogue> read_catalogue(const std::string& folder, const std::string& code) {
     std::optional<Catalogue> catalogue;
     if (code == source_language) {
         catalogue = Catalogue::read(source_catalogue_bytes());
     } else if (plain_code(code)) {
-        const std::string path = folder + "/" + code + "/LC_MESSAGES/" + catalogue_name + ".mo";
-        const FileText file = read_whole_file(path, catalogue_file);
+        const FileText file = read_whole_file(path_in(folder, code), catalogue_file);
         if (!file.problem.empty()) return nullptr;
         catalogue = Catalogue::read(file.text);
     }
@@ -63,6 +66,12 @@ const Catalogue* catalogue_of(const std::string& code) {
     auto found = all.read.find(key);
     if (found == all.read.end()) found = all.read.emplace(key, read_catalogue(all.folder, code)).first;
     return found->second.get();
+}
+
+std::string catalogue_path(const std::string& code) {
+    Catalogues& all = catalogues();
+    const std::lock_guard<std::mutex> lock(all.guard);
+    return path_in(all.folder, code);
 }
 
 }  // namespace bublarium

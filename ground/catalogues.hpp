@@ -18,6 +18,8 @@ inline constexpr const char* catalogue_name = "bublarium";
 void use_catalogue_folder(const std::string& folder);
 // The catalogue of the language `code` ("de", "pt_BR"), or nullptr when there is none.
 const Catalogue* catalogue_of(const std::string& code);
+// Where the catalogue of the language `code` is looked for.
+std::string catalogue_path(const std::string& code);
 
 // The Polish catalogue's bytes, compiled in from po/pl.po: it holds what the texts cannot say
 // alone, the plural forms.

@@ -7,8 +7,9 @@
 namespace bublarium {
 
 // Aim and fire with match three; falling balls with the ceiling and Boom; the red line with the next
-// ball; the bounce marks with the bonus shots.
-constexpr int how_to_play_pages = 4;
+// ball; the bounce marks with the bonus shots; the special balls that wait for a landing with those that
+// reward; aiming by keys with round 1's low board.
+constexpr int how_to_play_pages = 6;
 
 class HowToPlay {
 public:

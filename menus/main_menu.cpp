@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "files/backup_copy.hpp"
-#include "files/file_report.hpp"
 #include "ground/state.hpp"
 #include "menus/progress_file.hpp"
 
@@ -36,11 +35,8 @@ std::optional<MainMenuEnd> MainMenu::reset() {
     if (std::filesystem::exists(path, unknown)) {
         std::string why;
         const std::string copy = keep_numbered_copy(path, why);
-        if (copy.empty()) {
-            report_file_problem("bublarium: " + path + ": " + why + "; the progress is not reset");
-            return std::nullopt;
-        }
-        report_file_problem("bublarium: the progress before the reset is kept in " + copy);
+        reset_copy_ = ResetCopy{path, copy, why};
+        if (copy.empty()) return std::nullopt;
     }
     std::fill(s_.wybor_lvl.begin() + 2, s_.wybor_lvl.end(), false);
     s_.kontynuacja = false;

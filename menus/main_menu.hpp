@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "menus/menu_screen.hpp"
 #include "menus/reset_question.hpp"
@@ -26,6 +28,14 @@ constexpr int entry_count = 5;
 // the legend, which stay as they were.
 enum class MainMenuEnd { closed, round_menu, process_end, settings, how_to_play };
 
+// What "Tak" did with the progress file: the copy it kept, or why it could keep none (and reset nothing).
+// The screens say it in the language shown.
+struct ResetCopy {
+    std::string path;
+    std::string copy;
+    std::string why;
+};
+
 class MainMenu {
 public:
     MainMenu(State& s, const RoundsInPlay& rounds) : s_(s), rounds_(rounds) {}
@@ -33,6 +43,8 @@ public:
     // The end of the menu, or nothing when the event leaves it open.
     std::optional<MainMenuEnd> handle(const MenuEvent& event);
     void draw(MenuScreen& screen) const;
+    // What the last reset did with the progress file, once.
+    std::optional<ResetCopy> take_reset_copy() { return std::exchange(reset_copy_, std::nullopt); }
 
 private:
     std::optional<MainMenuEnd> enter();
@@ -47,6 +59,7 @@ private:
     int menu_wybor_ = entry_play;
     bool legenda_ = false;
     std::optional<ResetQuestion> question_;  // open over the menu after entry 3
+    std::optional<ResetCopy> reset_copy_;
 };
 
 }  // namespace bublarium

@@ -23,8 +23,9 @@ constexpr int entry_spacing = 44;
 constexpr int entry_half_width = 115;
 constexpr int entry_half_height = 17;
 
-// The label "Ustawienia" in the title menu's bottom-right corner.
-constexpr int settings_label_left = 262;
+// The label "Ustawienia" in the title menu's bottom-right corner, as wide as its longest translation
+// ("Einstellungen") needs.
+constexpr int settings_label_left = 244;
 constexpr int settings_label_top = 328;
 constexpr int settings_label_right = 346;
 constexpr int settings_label_bottom = 347;

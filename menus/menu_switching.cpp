@@ -58,6 +58,7 @@ std::optional<MenusEnd> Menus::step(const std::vector<MenuEvent>& events) {
         }
         if (main_) {
             const std::optional<MainMenuEnd> end = main_->handle(event);
+            if (std::optional<ResetCopy> copy = main_->take_reset_copy()) reset_copy_ = std::move(copy);
             if (!end) continue;
             if (*end == MainMenuEnd::closed) return back_to_game();
             if (*end == MainMenuEnd::process_end) return MenusEnd::process_end;

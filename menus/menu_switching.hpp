@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "menus/how_to_play.hpp"
@@ -35,6 +36,8 @@ public:
     bool on_title_menu() const { return main_.has_value() && !how_.has_value(); }
     // Whether the last step drew a frame of the open menu.
     bool drawn() const { return drawn_; }
+    // What the title menu's last reset did with the progress file, once.
+    std::optional<ResetCopy> take_reset_copy() { return std::exchange(reset_copy_, std::nullopt); }
 
 private:
     void open(MenusStart menu);
@@ -52,6 +55,7 @@ private:
     // same work each time, so counting those tails keeps the order exact.
     int pending_tails_ = 0;
     bool drawn_ = false;
+    std::optional<ResetCopy> reset_copy_;
 };
 
 }  // namespace bublarium

@@ -2,8 +2,10 @@
 
 #include <ctime>
 
+#include "files/file_report.hpp"
 #include "history/round_history.hpp"
 #include "menus/progress_file.hpp"
+#include "screens/language.hpp"
 
 namespace bublarium {
 
@@ -11,6 +13,16 @@ namespace {
 
 constexpr int closed_status = 0;
 constexpr int quit_status = 1;
+
+// In the language shown, as every line the window shows.
+void say(const ResetCopy& copy) {
+    if (copy.copy.empty()) {
+        report_file_problem(std::string("bublarium: ") + shown_text(TextKey::reset_not_done) + copy.path + ": " +
+                            copy.why);
+    } else {
+        report_file_problem(std::string("bublarium: ") + shown_text(TextKey::reset_copy_kept) + copy.copy);
+    }
+}
 
 }  // namespace
 
@@ -35,6 +47,7 @@ AppStep Application::menus_frame(const AppInput& input) {
         return game_over(closed_status);
     }
     const std::optional<MenusEnd> end = menus_->step(menu_events(input));
+    if (const std::optional<ResetCopy> copy = menus_->take_reset_copy()) say(*copy);
     if (!end) {
         return {std::nullopt, menus_->drawn()};
     }

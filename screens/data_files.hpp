@@ -12,7 +12,7 @@
 namespace bublarium {
 
 // Numbered files follow each other: kula1 .. kula7 by colour code, tlomenu1 .. tlomenu5 by menu entry,
-// jak_grac1 .. jak_grac4 by page of how to play.
+// jak_grac1 .. jak_grac6 by page of how to play.
 enum class DataFile {
     czcionka,
     tlo,
@@ -48,6 +48,8 @@ enum class DataFile {
     jak_grac2,
     jak_grac3,
     jak_grac4,
+    jak_grac5,
+    jak_grac6,
     count
 };
 
@@ -102,6 +104,8 @@ inline constexpr std::array<DataFileEntry, static_cast<std::size_t>(DataFile::co
     {DataFile::jak_grac2, "jak_grac2.bmp", FileKind::picture, 350, 350},
     {DataFile::jak_grac3, "jak_grac3.bmp", FileKind::picture, 350, 350},
     {DataFile::jak_grac4, "jak_grac4.bmp", FileKind::picture, 350, 350},
+    {DataFile::jak_grac5, "jak_grac5.bmp", FileKind::picture, 350, 350},
+    {DataFile::jak_grac6, "jak_grac6.bmp", FileKind::picture, 350, 350},
 }};
 
 // A line left out or out of place would give some file another file's name.
@@ -147,7 +151,7 @@ constexpr DataFile picture_file(Picture picture) {
 // itself, every other language's in the folder of its code ("de/", "pt_BR/") within pliki/.
 constexpr bool lettered(DataFile file) {
     return file == DataFile::info || (file >= DataFile::tlomenu1 && file <= DataFile::tlomenu5) ||
-           (file >= DataFile::jak_grac1 && file <= DataFile::jak_grac4);
+           (file >= DataFile::jak_grac1 && file <= DataFile::jak_grac6);
 }
 
 // The file's name within pliki/, for the language of its words.

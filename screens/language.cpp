@@ -28,6 +28,28 @@ std::optional<Language> locale_language(std::string name) {
     return std::nullopt;
 }
 
+// The locale names the desktop asks for, in gettext's order: LANGUAGE's list, then the first set of
+// LC_ALL, LC_MESSAGES and LANG.
+std::vector<std::string> desktop_names(const std::function<const char*(const char*)>& variable) {
+    std::vector<std::string> names;
+    if (const char* list = variable("LANGUAGE")) {
+        const std::string all = list;
+        for (std::size_t start = 0; start <= all.size();) {
+            const std::size_t end = std::min(all.find(':', start), all.size());
+            if (end > start) names.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = variable(name);
+        if (value && *value) {
+            names.emplace_back(value);
+            break;
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 void choose_language(const Language& language) { chosen = language; }
@@ -45,6 +67,15 @@ std::string shown_title(const std::string& title) {
     return title;
 }
 
+RoundsInPlay shown_built_in_rounds() {
+    RoundsInPlay rounds;
+    const Catalogue* catalogue = catalogue_of(chosen.code());
+    for (std::string& name : rounds.names) {
+        if (const char* translated = catalogue ? catalogue->find(name.c_str()) : nullptr) name = translated;
+    }
+    return rounds;
+}
+
 bool language_named(const std::string& name, Language& language) {
     if (name != source_language && !catalogue_of(name)) return false;
     language = Language(name);
@@ -52,23 +83,23 @@ bool language_named(const std::string& name, Language& language) {
 }
 
 Language desktop_language(const std::function<const char*(const char*)>& variable) {
-    if (const char* list = variable("LANGUAGE")) {
-        const std::string names = list;
-        for (std::size_t start = 0; start <= names.size();) {
-            const std::size_t end = std::min(names.find(':', start), names.size());
-            if (end > start) {
-                if (const std::optional<Language> found = locale_language(names.substr(start, end - start))) {
-                    return *found;
-                }
-            }
-            start = end + 1;
-        }
-    }
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = variable(name);
-        if (value && *value) return locale_language(value).value_or(Language::pl);
+    for (const std::string& name : desktop_names(variable)) {
+        if (const std::optional<Language> found = locale_language(name)) return *found;
     }
     return Language::pl;
+}
+
+std::string missing_catalogue(const std::optional<std::string>& asked,
+                              const std::function<const char*(const char*)>& variable) {
+    Language found;
+    if (asked) return language_named(*asked, found) ? std::string() : *asked;
+    const std::vector<std::string> translated = catalogue_codes();
+    for (const std::string& name : desktop_names(variable)) {
+        if (locale_language(name)) return {};
+        const std::string code = name.substr(0, name.find_first_of("_.@"));
+        if (std::find(translated.begin(), translated.end(), code) != translated.end()) return code;
+    }
+    return {};
 }
 
 std::vector<std::string> catalogue_codes() {
@@ -78,8 +109,8 @@ std::vector<std::string> catalogue_codes() {
     return codes;
 }
 
-Language desktop_language() {
-    return desktop_language([](const char* name) -> const char* { return std::getenv(name); });
-}
+const char* process_variable(const char* name) { return std::getenv(name); }
+
+Language desktop_language() { return desktop_language(process_variable); }
 
 }  // namespace bublarium

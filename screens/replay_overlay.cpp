@@ -16,4 +16,10 @@ std::string replay_overlay(const ReplayPlace& place, const Language& language) {
            filled(text(TextKey::replay_frame, language), {static_cast<long>(place.frame), static_cast<long>(place.frames)});
 }
 
+std::string replay_verdict(const Replay& replay, const ReplayVerdict& verdict, const Language& language) {
+    if (verdict.matches) return filled(text(TextKey::replay_matches, language), {replay.round});
+    const long long frame = verdict.first_difference.value_or(verdict.frames - 1);
+    return filled(text(TextKey::replay_differs, language), {static_cast<long>(frame)});
+}
+
 }  // namespace bublarium

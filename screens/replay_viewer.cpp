@@ -71,7 +71,7 @@ AppStep ReplayViewer::play(const AppInput& input) {
         if (event.key == AppKey::Right) fast_ = !fast_;
     }
     if (run_.over(playback_) && !told_) {
-        report_ << "bublarium: " << verdict_text(replay_, run_.verdict()) << '\n';
+        report_ << "bublarium: " << replay_verdict(replay_, run_.verdict(), shown_language()) << '\n';
         told_ = true;
     }
     if (paused_ || run_.over(playback_)) {

@@ -16,13 +16,18 @@ struct LookColour {
 constexpr int settings_title_size = 22;
 constexpr int settings_row_size = 13;
 constexpr int settings_note_size = 9;
+// A row's letters stand on one line whatever their ink: the top of the text's line lies this share of
+// its size above the row's middle, so that capitals centre on it. Every row's gap is then the rows' own.
+constexpr float letters_middle_share = 0.6f;
 
 constexpr LookColour settings_background{20, 24, 48};
 constexpr LookColour chosen_row{70, 90, 160};
 constexpr LookColour settings_letters{255, 255, 255};
 constexpr LookColour quiet_letters{190, 190, 210};
-// The dark panel under the reset question and the main menu's "Ustawienia", and the question panel's edge.
+// The dark panel under the main menu's "Ustawienia"; the reset question's, opaque so that the menu under
+// it never shows through its letters; the question panel's edge.
 constexpr LookColour dark_panel{0, 0, 0, 220};
+constexpr LookColour question_panel{0, 0, 0};
 constexpr LookColour panel_edge{255, 230, 120};
 constexpr float panel_edge_width = 2;
 

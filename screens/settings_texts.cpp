@@ -27,9 +27,10 @@ std::string value_text(const Settings& settings, SettingsRow row) {
             return settings.skala == desktop_scale ? shown_text(TextKey::scale_desktop)
                                                    : "x" + std::to_string(settings.skala);
         case SettingsRow::jezyk:
-            // Each language by its own name, as its catalogue gives it.
-            return settings.jezyk.empty() ? shown_text(TextKey::language_desktop)
-                                          : text(TextKey::language_name, Language(settings.jezyk));
+            // Each language by its own name, as its catalogue gives it; one whose catalogue is missing by its
+            // code, not by the Polish name its lookup would fall back to.
+            if (settings.jezyk.empty()) return shown_text(TextKey::language_desktop);
+            return catalogue_of(settings.jezyk) ? text(TextKey::language_name, Language(settings.jezyk)) : settings.jezyk;
         case SettingsRow::celowanie_klawiatura: return on_off(settings.celowanie_klawiatura);
         case SettingsRow::pomoc_celowania: return on_off(settings.pomoc_celowania);
     }

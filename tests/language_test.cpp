@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "ground/texts.hpp"
 #include "screens/data_files.hpp"
 #include "screens/language.hpp"
+#include "screens/settings_texts.hpp"
 #include "tests/catalogue_languages.hpp"
 
 namespace bublarium {
@@ -102,6 +104,67 @@ TEST_F(language, the_desktop_chooses_as_gettext_does) {
         });
         EXPECT_EQ(shown.code(), c.shown) << (c.variables.empty() ? "" : c.variables.back().second);
     }
+}
+
+struct MissingCase {
+    std::optional<std::string> asked;
+    std::vector<std::pair<std::string, std::string>> variables;
+    std::string missing;
+};
+
+// A language asked for and not found is named, so that it can be said; one the game has no translation
+// into is shown in Polish unsaid when the desktop asks for it, said when --lang or the settings do.
+TEST_F(language, names_a_language_asked_for_whose_catalogue_is_missing) {
+    const MissingCase cases[] = {
+        {std::nullopt, {{"LANGUAGE", "de"}}, ""},
+        {std::string("en"), {{"LANGUAGE", "de"}}, ""},
+        {std::string("xx"), {}, "xx"},
+        {std::nullopt, {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}}, ""},
+        {std::nullopt, {}, ""},
+    };
+    for (const MissingCase& c : cases) {
+        const auto variable = [&c](const char* name) -> const char* {
+            for (const auto& [key, value] : c.variables) {
+                if (key == name) return value.c_str();
+            }
+            return nullptr;
+        };
+        EXPECT_EQ(missing_catalogue(c.asked, variable), c.missing) << c.asked.value_or("(desktop)");
+    }
+    // Where no catalogue is found, the desktop's languages the game translates into are named.
+    use_catalogue_folder("/nonexistent");
+    const auto german_desktop = [](const char* name) -> const char* {
+        return std::string(name) == "LANGUAGE" ? "fr:de_AT:en" : nullptr;
+    };
+    EXPECT_EQ(missing_catalogue(std::nullopt, german_desktop), "de");
+    EXPECT_EQ(missing_catalogue(std::string("pl"), german_desktop), "");
+    EXPECT_EQ(missing_catalogue(std::string("es"), german_desktop), "es");
+    EXPECT_EQ(catalogue_path("es"), "/nonexistent/es/LC_MESSAGES/bublarium.mo");
+    use_catalogue_folder(BUBLARIUM_LOCALE);
+}
+
+// The built-in rounds' names come in the shown language, Polish where a catalogue lacks them.
+TEST_F(language, built_in_round_names_follow_the_shown_language) {
+    EXPECT_EQ(shown_built_in_rounds().names.front(), "Dwa kolory");
+    choose_language(Language("de"));
+    const RoundsInPlay german = shown_built_in_rounds();
+    EXPECT_EQ(german.names.front(), "Zwei Farben");
+    EXPECT_EQ(german.names.back(), "Finale");
+    EXPECT_EQ(german.names.size(), RoundsInPlay{}.names.size());
+    choose_language(Language("xx"));
+    EXPECT_EQ(shown_built_in_rounds().names, RoundsInPlay{}.names);
+}
+
+// The settings name each language by its own name; one without a catalogue by its code, never by the
+// Polish name its lookup would fall back to.
+TEST_F(language, the_settings_name_a_language_without_a_catalogue_by_its_code) {
+    Settings settings;
+    settings.jezyk = "de";
+    EXPECT_EQ(value_text(settings, SettingsRow::jezyk), "Deutsch");
+    settings.jezyk = "pl";
+    EXPECT_EQ(value_text(settings, SettingsRow::jezyk), "polski");
+    settings.jezyk = "fr";
+    EXPECT_EQ(value_text(settings, SettingsRow::jezyk), "fr");
 }
 
 // Only the pictures with words come in each language; the Polish ones lie in pliki/ itself.

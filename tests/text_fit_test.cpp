@@ -1,7 +1,7 @@
 // The HUD and wheel texts, measured with the game's own font at the game's own settings, stay inside the
-// window at the widest values reached in play, in every language of the catalogues, and the settings
-// screen's rows in their columns; the HUD's numbers stay between the walls and clear of the cannon's
-// ring, the headlines stand on the field's middle, and the pause never covers a round's end.
+// window at the widest values reached in play, in every language of the catalogues; the HUD's numbers
+// stay between the walls and clear of the cannon's ring, the headlines stand on the field's middle, and
+// the pause never covers a round's end.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,6 +17,8 @@
 #include "ground/geometry.hpp"
 #include "history/records.hpp"
 #include "menus/menu_pointer.hpp"
+#include "menus/reset_question.hpp"
+#include "menus/settings.hpp"
 #include "menus/settings_menu.hpp"
 #include "screens/data_files.hpp"
 #include "screens/first_start.hpp"
@@ -42,12 +44,6 @@ std::vector<std::string> numbered_strings(const std::string& prefix, int low, in
 }
 
 const std::vector<Language> languages = catalogue_languages();
-
-Settings with_language(const Language& language) {
-    Settings settings;
-    settings.jezyk = language.code();
-    return settings;
-}
 
 // Scores up to five digits, each digit repeated, so the widest and the tallest digit shapes both show.
 std::vector<std::string> score_strings(const Language& language) {
@@ -105,6 +101,7 @@ TEST_P(TextFitAtScale, HudTextsStayInsideTheWindow) {
         expect_inside_window(texts.bonusy, numbered_strings(text(TextKey::bonus, language), 0, 99));
         expect_inside_window(texts.punkty, score_strings(language));
         expect_inside_window(texts.pauza, {text(TextKey::pauza, language)});
+        expect_inside_window(texts.wznow, {text(TextKey::pause_hint, language)});
         expect_inside_window(texts.win, {text(TextKey::wygrana, language)});
         expect_inside_window(texts.gameover, {text(TextKey::koniec_gry, language)});
         expect_inside_window(texts.dalej, {text(TextKey::dalej, language)});
@@ -186,11 +183,23 @@ TEST_P(TextFitAtScale, PauseStandsApartFromTheRoundsEnd) {
     for (const Language& language : languages) {
         choose_language(language);
         const HudTexts texts(font);
-        const sf::FloatRect pauza = text_at_scale(texts.pauza, scale).getGlobalBounds();
-        for (const sf::Text* end : {&texts.gameover, &texts.win, &texts.dalej, &texts.nowy_rekord}) {
-            EXPECT_FALSE(overlap(pauza, text_at_scale(*end, scale).getGlobalBounds()))
-                << end->getString().toAnsiString() << " at scale " << scale;
+        for (const sf::Text* pause : {&texts.pauza, &texts.wznow}) {
+            const sf::FloatRect box = text_at_scale(*pause, scale).getGlobalBounds();
+            for (const sf::Text* end : {&texts.gameover, &texts.win, &texts.dalej, &texts.nowy_rekord}) {
+                EXPECT_FALSE(overlap(box, text_at_scale(*end, scale).getGlobalBounds()))
+                    << end->getString().toAnsiString() << " at scale " << scale;
+            }
         }
+        // The hint under the pause's letters (its text ends in a line break, which its bounds count),
+        // and above the HUD's numbers.
+        sf::Text letters = texts.pauza;
+        std::string pauza = text(TextKey::pauza, language);
+        pauza.erase(pauza.find_last_not_of('\n') + 1);
+        letters.setString(sf::String::fromUtf8(pauza.begin(), pauza.end()));
+        const sf::FloatRect above = text_at_scale(letters, scale).getGlobalBounds();
+        const sf::FloatRect wznow = text_at_scale(texts.wznow, scale).getGlobalBounds();
+        EXPECT_GE(wznow.top, above.top + above.height) << language.code() << " at scale " << scale;
+        EXPECT_LE(wznow.top + wznow.height, bonusy_place.y) << language.code() << " at scale " << scale;
     }
 }
 
@@ -260,35 +269,90 @@ TEST_F(TextFit, RecordLineFitsBetweenTheWheelTextAndItsTopCircle) {
     }
 }
 
-// The width of `words` in field pixels, lettered as a window of `scale` draws them.
-float lettered_width(sf::Text text, const std::string& words, int scale) {
-    text.setString(sf::String::fromUtf8(words.begin(), words.end()));
-    return text_at_scale(text, scale).getGlobalBounds().width;
+// The settings screen's, the reset question's and the title menu's labels, lettered as the window letters
+// them, measured in field pixels as the window of the scale rasterises them.
+class LabelFit : public TextFitAtScale {
+protected:
+    sf::FloatRect box_of(const std::string& words, int size) const {
+        const sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, static_cast<unsigned int>(size));
+        return text_at_scale(text, scale).getGlobalBounds();
+    }
+    // Whether the ink of `words`, centred across, fits within `width` with `margin` free on each side.
+    void expect_fits(const std::string& words, int size, float width, float margin, const std::string& where) const {
+        EXPECT_LE(box_of(words, size).width + 2 * margin, width) << where << ": \"" << words << "\" at scale " << scale;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, LabelFit, ::testing::Values(1, 2, 3));
+
+// A label's letters keep this far from the edge of their box.
+constexpr float label_margin = 3;
+
+TEST_P(LabelFit, SettingsLabelFitsItsBox) {
+    for (const Language& language : languages) {
+        choose_language(language);
+        expect_fits(shown_text(TextKey::settings_label), settings_row_size,
+                    settings_label_right - settings_label_left, label_margin, language.code());
+        const sf::FloatRect title = box_of(shown_text(TextKey::settings_label), settings_title_size);
+        EXPECT_LE(title.width, window_size) << language.code();
+    }
 }
 
-// Each row of the settings screen: its name, from the left column, ends before its value ("<  tak  >",
-// centred on the right column) begins, and the value ends inside the row, for every value it shows.
-TEST_P(TextFitAtScale, SettingsRowsKeepTheirNamesAndValuesApart) {
-    std::vector<Settings> values(2);
-    Settings& turned = values[1];
-    turned.efekty = turned.muzyka = turned.celowanie_klawiatura = false;
-    turned.pelny_ekran = turned.pomoc_celowania = true;
-    turned.glosnosc = 0;
-    turned.skala = largest_scale_setting;
-    for (const Language& language : languages) values.push_back(with_language(language));
-    sf::Text letters("", font, settings_row_size);
+// Each row's name ends before its value's arrows begin, at every value, and the value ends inside the row.
+TEST_P(LabelFit, SettingsRowsKeepNamesAndValuesApart) {
+    std::vector<Settings> every_value;
+    for (const bool on : {false, true}) {
+        Settings settings;
+        settings.efekty = settings.muzyka = settings.pelny_ekran = settings.celowanie_klawiatura = on;
+        settings.pomoc_celowania = on;
+        every_value.push_back(settings);
+    }
+    for (int scale_value = desktop_scale; scale_value <= largest_scale_setting; ++scale_value) {
+        Settings settings;
+        settings.skala = scale_value;
+        every_value.push_back(settings);
+    }
+    for (const int volume : {0, 100}) {
+        Settings settings;
+        settings.glosnosc = volume;
+        every_value.push_back(settings);
+    }
+    Settings desktop_language_value;
+    desktop_language_value.jezyk.clear();
+    every_value.push_back(desktop_language_value);
+    for (const Language& named : languages) {
+        Settings settings;
+        settings.jezyk = named.code();
+        every_value.push_back(settings);
+    }
     for (const Language& language : languages) {
         choose_language(language);
         for (int row = 0; row < settings_row_count; ++row) {
             const SettingsRow shown = static_cast<SettingsRow>(row);
-            const std::string name = text(row_name(shown), language);
-            const float name_right = settings_name_x + lettered_width(letters, name, scale);
-            for (const Settings& settings : values) {
+            const float name_right = settings_name_x + box_of(shown_text(row_name(shown)), settings_row_size).width;
+            for (const Settings& settings : every_value) {
                 const std::string value = "<  " + value_text(settings, shown) + "  >";
-                const float half = lettered_width(letters, value, scale) / 2;
-                EXPECT_LT(name_right, settings_value_centre_x - half) << name << " | " << value << " at " << scale;
-                EXPECT_LE(settings_value_centre_x + half, settings_row_right) << value << " at " << scale;
+                const float half = box_of(value, settings_row_size).width / 2;
+                const std::string where = language.code() + " row " + std::to_string(row) + " " + value;
+                EXPECT_LE(name_right + label_margin, settings_value_centre_x - half) << where << " at scale " << scale;
+                EXPECT_LE(settings_value_centre_x + half, settings_row_right) << where << " at scale " << scale;
             }
+        }
+        const float note = box_of(shown_text(TextKey::language_next_start), settings_note_size).width;
+        EXPECT_LE(note, window_size) << language.code();
+    }
+}
+
+// The question and its note inside the panel, each answer inside its box.
+TEST_P(LabelFit, ResetQuestionFitsItsPanel) {
+    for (const Language& language : languages) {
+        choose_language(language);
+        expect_fits(shown_text(TextKey::reset_question), settings_row_size, question_width, label_margin,
+                    language.code());
+        expect_fits(shown_text(TextKey::reset_copy_note), settings_note_size, question_width, label_margin,
+                    language.code());
+        for (const TextKey answer : {TextKey::answer_yes, TextKey::answer_no}) {
+            expect_fits(shown_text(answer), settings_row_size, 2 * answer_half_width, label_margin, language.code());
         }
     }
 }

@@ -24,7 +24,7 @@ msgfmt --check -o "$work/locale/xx/LC_MESSAGES/bublarium.mo" "$work/xx.po" || fa
 printf 'pl\nxx\n' >"$work/LINGUAS"
 "$pictures" "$work/pliki" "$font" "$work/LINGUAS" "$work/locale" || fail "no pictures drawn with the untranslated catalogue"
 for picture in info.bmp tlomenu1.bmp tlomenu2.bmp tlomenu3.bmp tlomenu4.bmp tlomenu5.bmp jak_grac1.bmp jak_grac2.bmp \
-    jak_grac3.bmp jak_grac4.bmp; do
+    jak_grac3.bmp jak_grac4.bmp jak_grac5.bmp jak_grac6.bmp; do
     [ -f "$work/pliki/xx/$picture" ] || fail "no xx/$picture"
     cmp -s "$work/pliki/xx/$picture" "$work/pliki/$picture" || fail "xx/$picture differs from the Polish one"
 done

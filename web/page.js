@@ -19,12 +19,8 @@ const params = new URLSearchParams(location.search);
 const languages = params.get('lang') ? [params.get('lang')] : (navigator.languages || [navigator.language || 'pl']);
 const language = (languages[0] || 'pl').slice(0, 2).toLowerCase();
 
-const words = {
-  pl: { download: 'Pobierz powtórkę', open: 'Otwórz powtórkę', pack: 'Otwórz paczkę rund',
-        noReplay: 'Nie ma jeszcze żadnej powtórki: zagraj rundę.', badReplay: 'Ta powtórka się nie odtworzy: ' },
-  en: { download: 'Download replay', open: 'Open replay', pack: 'Open round pack',
-        noReplay: 'No replay yet: play a round first.', badReplay: 'This replay does not play: ' },
-}[language === 'pl' ? 'pl' : 'en'];
+// The page's own words, in the language the game shows, from its catalogues once it has started.
+let words = {};
 
 const canvas = document.getElementById('plotno');
 const ctx = canvas.getContext('2d');
@@ -398,9 +394,12 @@ function say(lines) {
   say.timer = setTimeout(() => { notices.textContent = ''; }, 8000);
 }
 
-document.getElementById('pobierz').textContent = words.download;
-document.querySelector('#otworz span').textContent = words.open;
-document.querySelector('#paczka span').textContent = words.pack;
+function labelButtons() {
+  words = JSON.parse(Module.ccall('page_words', 'string', [], []));
+  document.getElementById('pobierz').textContent = words.download;
+  document.querySelector('#otworz span').textContent = words.open;
+  document.querySelector('#paczka span').textContent = words.pack;
+}
 
 document.getElementById('pobierz').addEventListener('click', () => {
   const names = listReplays();
@@ -481,6 +480,7 @@ var Module = {
       FS.chdir(dataFolder);
       document.documentElement.lang = language;
       Module.ccall('page_start', null, ['string'], [languages.join(':').replace(/-/g, '_')]);
+      labelButtons();
       fit();
       requestAnimationFrame(tick);
     });

@@ -50,7 +50,7 @@ void PageHost::draw_ball(const BallShape& shape) { sketch_ball(sketch_, shape); 
 
 void PageHost::present() {
     if (shown_state_ != nullptr) {
-        sketch_messages(sketch_, *shown_state_, history_ != nullptr && history_->new_record(*shown_state_));
+        sketch_messages(sketch_, *shown_state_, history_ != nullptr && history_->new_record(*shown_state_), !replay_);
     }
 }
 

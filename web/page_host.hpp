@@ -25,6 +25,8 @@ public:
     Sketch& sketch() { return sketch_; }
     // Plays a pack's rounds instead of the built-in ones: the title names it.
     void play_pack(const RoundPack& pack);
+    // A replay plays no round on: its round's end asks for no click, the viewer's line says how it closes.
+    void show_replay() { replay_ = true; }
 
     // AppHost
     Host& game() override { return *this; }
@@ -75,6 +77,7 @@ private:
     Sketch shown_frame_;  // the last frame drawn, without the overlay
     std::string overlay_;
     const State* shown_state_ = nullptr;  // the state of the scene drawn, for its messages
+    bool replay_ = false;
     float ceiling_shown_y_;
     std::string title_;
     std::string title_end_;  // after every title shown, of play and of the menus: the pack's name, or nothing

@@ -39,6 +39,7 @@ inline constexpr PlacedText boom = placed(boom_place, {0, 255, 255}, true, hud_o
 inline constexpr PlacedText gameover = placed(gameover_place, {255, 0, 0}, false, message_outline);
 inline constexpr PlacedText win = placed(win_place, {90, 235, 90}, false, message_outline);
 inline constexpr PlacedText pauza = placed(pauza_place, {255, 255, 0}, false, message_outline);
+inline constexpr PlacedText wznow = placed(wznow_place, {255, 255, 255}, false, message_outline);
 inline constexpr PlacedText dalej = placed(dalej_place, {255, 255, 255}, false, message_outline);
 inline constexpr PlacedText nowy_rekord = placed(nowy_rekord_place, {255, 255, 0}, true, message_outline);
 

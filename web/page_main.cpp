@@ -79,7 +79,7 @@ struct Page {
     // The sign of the latest switch of the sound and the frames it has left.
     std::string sign;
     int sign_frames_left = 0;
-    RoundsInPlay rounds;
+    RoundsInPlay rounds = shown_built_in_rounds();
     std::optional<RoundPack> pack;
     std::unique_ptr<RoundHistory> history;
     std::unique_ptr<PageHost> host;
@@ -131,6 +131,7 @@ struct Page {
         pack = replay_rounds(*replay);
         host = std::make_unique<PageHost>(s, sounds, no_records, nullptr);
         if (replay->pack != built_in_pack_word) host->play_pack(*pack);
+        host->show_replay();
         host->show_play();
         viewer = std::make_unique<ReplayViewer>(*replay, s, *host, shown_text(TextKey::replay_title), verdict);
     }
@@ -289,11 +290,22 @@ EMSCRIPTEN_KEEPALIVE void page_switch_music() { page->sounds.switch_music(); }
 // status once it has ended (the quit entry), -1 while it goes on.
 EMSCRIPTEN_KEEPALIVE const char* page_step() { return page->step().c_str(); }
 
+// The words of the page's own buttons and lines, in the language shown, as a JSON object.
+EMSCRIPTEN_KEEPALIVE const char* page_words() {
+    static std::string words;
+    words = std::string("{\"download\":") + quoted(shown_text(TextKey::page_download)) +
+            ",\"open\":" + quoted(shown_text(TextKey::page_open_replay)) +
+            ",\"pack\":" + quoted(shown_text(TextKey::page_open_pack)) +
+            ",\"noReplay\":" + quoted(shown_text(TextKey::page_no_replay)) +
+            ",\"badReplay\":" + quoted(shown_text(TextKey::page_bad_replay)) + "}";
+    return words.c_str();
+}
+
 // Back to the title menu after the game ended or a replay was watched.
 EMSCRIPTEN_KEEPALIVE void page_restart() {
     page->leave();
     page->pack.reset();
-    page->rounds = RoundsInPlay{};
+    page->rounds = shown_built_in_rounds();
     page->start_game();
 }
 

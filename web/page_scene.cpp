@@ -41,7 +41,6 @@ void place(Sketch& sketch, const std::string& words, const PlacedText& at) { ske
 constexpr Rgba page_colour(LookColour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 constexpr float sign_width = 130;
 // A text's size is the height of its letters; its point is where their middle stands, as the window centres them.
-constexpr float letters_middle_share = 0.6f;
 
 void centred_text(Sketch& sketch, const std::string& words, float x, float y, int size, LookColour colour) {
     sketch.text(words, x, y - size * letters_middle_share, {size, page_colour(colour), false, 0, TextAnchor::centre});
@@ -121,12 +120,15 @@ void sketch_ball(Sketch& sketch, const BallShape& shape) {
     sketch.ball(file, tint_colour(shape.tint), left, shape.y - shape.origin_y, width, 2 * shape.radius, shape.outline);
 }
 
-void sketch_messages(Sketch& sketch, const State& s, bool new_record) {
-    if (s.pause) place(sketch, shown_text(TextKey::pauza), pauza);
+void sketch_messages(Sketch& sketch, const State& s, bool new_record, bool plays_on) {
+    if (s.pause) {
+        place(sketch, shown_text(TextKey::pauza), pauza);
+        place(sketch, shown_text(TextKey::pause_hint), wznow);
+    }
     const bool won = s.koniec_gry && !s.przegrana && s.wygrana;
     if (s.koniec_gry && s.przegrana) place(sketch, shown_text(TextKey::koniec_gry), gameover);
     if (won) place(sketch, shown_text(TextKey::wygrana), win);
-    if (click_leads_on(s)) place(sketch, shown_text(TextKey::dalej), dalej);
+    if (plays_on && click_leads_on(s)) place(sketch, shown_text(TextKey::dalej), dalej);
     if (won && new_record) place(sketch, shown_text(TextKey::nowy_rekord), nowy_rekord);
 }
 
@@ -147,7 +149,7 @@ void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda) {
 }
 
 void sketch_reset_question(Sketch& sketch, bool tak) {
-    sketch.rectangle(question_left, question_top, question_width, question_height, page_colour(dark_panel),
+    sketch.rectangle(question_left, question_top, question_width, question_height, page_colour(question_panel),
                      page_colour(panel_edge), panel_edge_width);
     const float centre_x = question_left + question_width / 2.0f;
     centred_text(sketch, shown_text(TextKey::reset_question), centre_x, question_line_y, settings_row_size,

@@ -16,8 +16,9 @@ struct State;
 // window's does.
 void sketch_scene(Sketch& sketch, const State& s, float& ceiling_shown_y, bool show_aim_help);
 void sketch_ball(Sketch& sketch, const BallShape& shape);
-// The pause, the round's end and its record, over the balls.
-void sketch_messages(Sketch& sketch, const State& s, bool new_record);
+// The pause, the round's end and its record, over the balls; the line of what a click does only when
+// the game `plays_on` (a replay does not).
+void sketch_messages(Sketch& sketch, const State& s, bool new_record, bool plays_on);
 
 // The title menu with its settings label; the reset question over it; the settings screen.
 void sketch_main_menu(Sketch& sketch, int menu_wybor, bool legenda);

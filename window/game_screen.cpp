@@ -15,10 +15,11 @@ GameScreen::GameScreen(sf::RenderTarget& surface, State& s)
     make_cannon(scene_, assets_, s);
 }
 
-void GameScreen::draw_scene(const State& s, bool new_record) {
+void GameScreen::draw_scene(const State& s, bool new_record, bool plays_on) {
     bublarium::draw_scene(surface_, scene_, background_, texts_, s);
     messages_ = messages_of(s);
     messages_.nowy_rekord = messages_.win && new_record;
+    messages_.dalej = messages_.dalej && plays_on;
 }
 
 void GameScreen::draw_aim_help(const State& s) { bublarium::draw_aim_help(surface_, aim_help(s)); }

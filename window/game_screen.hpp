@@ -24,8 +24,9 @@ public:
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    // `new_record`: the round won in `s` sets a record, said with the win.
-    void draw_scene(const State& s, bool new_record = false);
+    // `new_record`: the round won in `s` sets a record, said with the win; the line of what a click does
+    // only when the game `plays_on` (a replay does not).
+    void draw_scene(const State& s, bool new_record = false, bool plays_on = true);
     // The aiming help over the scene of `s`, under its balls.
     void draw_aim_help(const State& s);
     void draw_ball(const BallShape& shape);

@@ -11,7 +11,7 @@ namespace bublarium {
 
 class HowToPlayPictures {
 public:
-    // Loads jak_grac1 .. jak_grac4 for a window of `scale`, in the shown language.
+    // Loads jak_grac1 .. jak_grac6 for a window of `scale`, in the shown language.
     explicit HowToPlayPictures(int scale);
     HowToPlayPictures(const HowToPlayPictures&) = delete;
     HowToPlayPictures& operator=(const HowToPlayPictures&) = delete;

@@ -54,11 +54,13 @@ HudTexts::HudTexts(const sf::Font& font) {
     set_up(gameover, font, sf::Color::Red, sf::Text::Regular, gameover_place);
     set_up(win, font, win_colour, sf::Text::Regular, win_place);
     set_up(pauza, font, sf::Color::Yellow, sf::Text::Regular, pauza_place);
+    set_up(wznow, font, sf::Color::White, sf::Text::Regular, wznow_place);
     set_up(dalej, font, sf::Color::White, sf::Text::Regular, dalej_place);
     set_up(nowy_rekord, font, sf::Color::Yellow, sf::Text::Bold, nowy_rekord_place);
     const std::pair<sf::Text*, TextKey> messages[] = {{&gameover, TextKey::koniec_gry},
                                                       {&win, TextKey::wygrana},
                                                       {&pauza, TextKey::pauza},
+                                                      {&wznow, TextKey::pause_hint},
                                                       {&dalej, TextKey::dalej},
                                                       {&nowy_rekord, TextKey::nowy_rekord}};
     for (const auto& [message, key] : messages) {

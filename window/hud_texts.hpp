@@ -19,6 +19,8 @@ struct HudTexts {
     sf::Text gameover;
     sf::Text win;
     sf::Text pauza;
+    // Under the pause: how to end it.
+    sf::Text wznow;
     // The line under a round-end message once a click leads on.
     sf::Text dalej;
     // Over the win text when the win sets a record.

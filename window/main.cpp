@@ -2,7 +2,6 @@
 // on; with --rounds FILE it plays a round pack's rounds, with --replay FILE it shows a recorded round instead.
 // The desktop's language chooses the language shown (LANGUAGE, LC_MESSAGES, ...); --lang CODE another.
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "board/round_pack.hpp"
+#include "files/file_report.hpp"
 #include "files/folder_lock.hpp"
 #include "files/refused_saves.hpp"
 #include "ground/geometry.hpp"
@@ -31,12 +31,14 @@
 #include "screens/replay_viewer.hpp"
 #include "screens/run_settings.hpp"
 #include "screens/settings_file.hpp"
+#include "window/catalogue_folder.hpp"
 #include "window/data_folder.hpp"
 #include "window/desktop_host.hpp"
 #include "window/display_check.hpp"
 #include "window/field_window.hpp"
 #include "window/game_options.hpp"
 #include "window/game_window.hpp"
+#include "window/sfml_messages.hpp"
 #include "window/sound_player.hpp"
 
 namespace {
@@ -62,8 +64,8 @@ bool display_reachable() {
 int main(int argc, char** argv) {
     using namespace bublarium;
 
-    // The launcher names the installed catalogues; a build's game finds them in its folder's locale/.
-    if (const char* catalogues = std::getenv("BUBLARIUM_LOCALEDIR")) use_catalogue_folder(catalogues);
+    leave_out_vertical_sync_note();
+    use_catalogue_folder(catalogue_folder());
     // The desktop's language, unless --lang names another (or the settings do, once they are read).
     choose_language(desktop_language());
     GameOptions options;
@@ -137,6 +139,11 @@ int main(int argc, char** argv) {
     if (options.lang) shown.jezyk = *options.lang;
     Language language;
     if (!options.lang && !shown.jezyk.empty() && language_named(shown.jezyk, language)) choose_language(language);
+    if (!pack_path) rounds = shown_built_in_rounds();
+    const std::optional<std::string> asked = shown.jezyk.empty() ? std::nullopt : std::optional(shown.jezyk);
+    if (const std::string code = missing_catalogue(asked, process_variable); !code.empty()) {
+        report_file_problem(std::string("bublarium: ") + shown_text(TextKey::catalogue_missing) + catalogue_path(code));
+    }
     RunSettings settings(settings_file_name, kept, shown);
     choose_window_scale(shown.skala == desktop_scale ? std::nullopt : std::optional<int>(shown.skala));
     choose_full_screen(shown.pelny_ekran);
@@ -146,6 +153,7 @@ int main(int argc, char** argv) {
         GameWindow okno(s, WindowUse::play, sounds);
         okno.host().keep_settings(settings);
         if (plays_pack) okno.host().play_pack(pack);
+        okno.host().show_replay();
         DesktopHost desktop(okno, sounds, no_records);
         desktop.show_play();
         ReplayViewer viewer(*replay, s, desktop, shown_text(TextKey::replay_title), std::cerr);

@@ -72,6 +72,7 @@ Messages messages_of(const State& s) {
 void draw_messages(sf::RenderTarget& okno, const HudTexts& texts, const Messages& messages) {
     if (messages.pauza) {
         draw_text(okno, texts.pauza);
+        draw_text(okno, texts.wznow);
     }
     if (messages.gameover) {
         draw_text(okno, texts.gameover);

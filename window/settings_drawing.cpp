@@ -32,6 +32,15 @@ void draw_centred(sf::RenderTarget& target, sf::Text text, float x, float y) {
     draw_text(target, text);
 }
 
+// The text on the row whose middle is y, starting at x (`from_left`) or centred on it; across, its ink
+// as rasterised at the target's scale, so that the names of the rows begin on one edge at every scale.
+void draw_on_row(sf::RenderTarget& target, sf::Text text, float x, float y, bool from_left) {
+    text.setPosition(0, y - static_cast<float>(text.getCharacterSize()) * letters_middle_share);
+    const sf::FloatRect ink = text_at_scale(text, drawing_scale(target)).getGlobalBounds();
+    text.move(from_left ? x - ink.left : x - ink.left - ink.width / 2, 0);
+    draw_text(target, text);
+}
+
 void draw_box(sf::RenderTarget& target, float centre_x, float centre_y, float half_width, float half_height,
               LookColour fill) {
     sf::RectangleShape box({2 * half_width, 2 * half_height});
@@ -54,13 +63,12 @@ void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& se
             draw_box(target, (settings_row_left + settings_row_right) / 2.0f, y,
                      (settings_row_right - settings_row_left) / 2.0f, settings_row_half_height, chosen_row);
         }
-        sf::Text name =
-            lettered(font_, shown_text(row_name(static_cast<SettingsRow>(row))), settings_row_size, settings_letters);
-        const sf::FloatRect bounds = name.getLocalBounds();
-        name.setPosition(settings_name_x - bounds.left, y - bounds.top - bounds.height / 2);
-        draw_text(target, name);
-        const std::string value = "<  " + value_text(settings, static_cast<SettingsRow>(row)) + "  >";
-        draw_centred(target, lettered(font_, value, settings_row_size, settings_letters), settings_value_centre_x, y);
+        const SettingsRow shown = static_cast<SettingsRow>(row);
+        draw_on_row(target, lettered(font_, shown_text(row_name(shown)), settings_row_size, settings_letters),
+                    settings_name_x, y, true);
+        const std::string value = "<  " + value_text(settings, shown) + "  >";
+        draw_on_row(target, lettered(font_, value, settings_row_size, settings_letters), settings_value_centre_x, y,
+                    false);
     }
     draw_centred(target, lettered(font_, shown_text(TextKey::language_next_start), settings_note_size, quiet_letters),
                  window_size / 2.0f, settings_note_y);
@@ -71,7 +79,7 @@ void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& se
 void SettingsDrawing::draw_reset_question(sf::RenderTarget& target, bool tak) const {
     sf::RectangleShape back({question_width, question_height});
     back.setPosition(question_left, question_top);
-    back.setFillColor(sfml_colour(dark_panel));
+    back.setFillColor(sfml_colour(question_panel));
     back.setOutlineColor(sfml_colour(panel_edge));
     back.setOutlineThickness(panel_edge_width);
     target.draw(back);

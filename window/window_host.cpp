@@ -101,7 +101,7 @@ void WindowHost::show_play() {
 std::ostream& WindowHost::console() { return std::cout; }
 
 void WindowHost::draw_scene(const State& state) {
-    screen_.draw_scene(state, history_ && history_->new_record(state));
+    screen_.draw_scene(state, history_ && history_->new_record(state), !replay_);
     if (settings_ != nullptr && settings_->shown().pomoc_celowania) screen_.draw_aim_help(state);
 }
 

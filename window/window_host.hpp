@@ -45,6 +45,8 @@ public:
     const std::string& title() const { return title_; }
     // Plays a pack's rounds instead of the built-in ones: the title names it.
     void play_pack(const RoundPack& pack);
+    // A replay plays no round on: its round's end asks for no click, the viewer's line says how it closes.
+    void show_replay() { replay_ = true; }
     // A menu is shown: its title (with the pack's name), the pointer. Back in play: the round's title, no pointer.
     void show_menu(const std::string& title);
     void show_play();
@@ -76,6 +78,7 @@ private:
     std::optional<TextKey> sign_;
     bool rescaled_ = false;
     bool in_menu_ = false;
+    bool replay_ = false;
 };
 
 }  // namespace bublarium

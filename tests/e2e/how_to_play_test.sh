@@ -67,6 +67,13 @@ expect_page "$pages" 1 2_page_1
 press "$pages" Right
 sleep 0.5
 expect_page "$pages" 2 3_page_2
+# On to the last pages: the special balls, the keys and round 1.
+for _ in 3 4 5 6; do
+    press "$pages" Right
+    sleep 0.3
+done
+sleep 0.3
+expect_page "$pages" 6 3_page_6
 menu=$(back_to_menu "$pages")
 
 echo "== the label opens them too"
@@ -124,10 +131,10 @@ changed=$(pixels_differing "$shots/6_replay_playing.png[$line_area]" "$shots/7_r
 press "$shown" space
 press "$shown" Right
 for _ in $(seq 300); do
-    grep -q "replay" "$work/game.err" && break
+    grep -q "Powtórka" "$work/game.err" && break
     sleep 0.1
 done
-grep -q "replay matches its recording" "$work/game.err" || { show_game_output; fail "the replay did not end as recorded"; }
+grep -q "Powtórka zgodna z nagraniem" "$work/game.err" || { show_game_output; fail "the replay did not end as recorded"; }
 sleep 0.5
 screenshot "$shown" "$shots/8_replay_end.png"
 xdotool mousemove --window "$shown" 175 175

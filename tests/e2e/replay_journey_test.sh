@@ -123,7 +123,7 @@ for _ in $(seq 300); do
     grep -q "replay" "$work/replay.err" && break
     sleep 0.1
 done
-grep -q "bublarium: replay matches its recording: round 2" "$work/replay.err" ||
+grep -q "bublarium: Powtórka zgodna z nagraniem: runda 2" "$work/replay.err" ||
     fail "the window's replay said: $(cat "$work/replay.err")"
 screenshot "$shown" "$shots/3_last_frame_replayed.png"
 [ "$(title_of "$shown")" = "Powtórka — $sim_title" ] ||

@@ -9,6 +9,8 @@
 #   3. --scale and --mute hold for their run only: ustawienia.txt stays as it was.
 #   4. A language kept in ustawienia.txt is the one the next start shows, over the desktop's: its title
 #      menu and round wheel are those of --lang en, which is not kept.
+#   5. At scale 2 the settings' names begin on one left edge and their rows stand evenly apart; the
+#      reset question's panel (run 2) is opaque.
 # The screenshots stay in SCREENSHOTS for a person to look at.
 set -euo pipefail
 
@@ -109,6 +111,9 @@ press "$menu" Down
 press "$menu" Return
 sleep 0.5
 screenshot "$menu" "$shots/4_reset_question.png"
+# The question's panel is opaque: beside its words it is black, nothing of the menu under it shows.
+darkest=$(convert "$shots/4_reset_question.png" -crop 14x90+44+135 +repage -format '%[max]' info:)
+[ "$darkest" = 0 ] || fail "the menu shows through the reset question's panel (brightest $darkest)"
 press "$menu" Return
 sleep 0.5
 [ -n "$(find_window "$main_menu_title" 1)" ] || fail "Nie left the title menu"
@@ -164,6 +169,33 @@ english_menus 7_kept_language
 for screen in title_menu wheel; do
     changed=$(pixels_differing "$shots/6_lang_option_$screen.png" "$shots/7_kept_language_$screen.png")
     [ "$changed" = 0 ] || fail "the $screen in the kept language differs from that of --lang en ($changed pixels)"
+done
+
+echo "== run 5: at scale 2 the settings' names begin on one edge, their rows evenly apart"
+sed -i '/^jezyk/d' ustawienia.txt
+start_game --scale 2
+menu=$(open_main_menu)
+press "$menu" s
+settings=$(open_settings "S at scale 2")
+screenshot "$settings" "$shots/8_settings_scale_2.png"
+close_game "$settings" "run 5"
+# Each row's name column (field x 22 to 200, 22 high about the row's middle at 80 + 30 n), as the
+# window of scale 2 shows it: where its letters begin, and where their top is.
+edges=()
+tops=()
+for row in 0 1 2 3 4 5 6; do
+    band_top=$(((80 + 30 * row - 11) * 2))
+    ink=$(convert "$shots/8_settings_scale_2.png" -crop "356x44+44+$band_top" +repage -fuzz 20% -format '%@' info:)
+    [[ "$ink" =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "row $row: no letters found ($ink)"
+    edges+=("${BASH_REMATCH[1]}")
+    tops+=($((band_top + BASH_REMATCH[2])))
+done
+echo "left edges: ${edges[*]}; tops: ${tops[*]}"
+# A letter's faint edge may fall either side of the threshold: one pixel apart is one edge.
+for row in 1 2 3 4 5 6; do
+    apart=$((edges[row] - edges[0]))
+    [ "${apart#-}" -le 1 ] || fail "row $row's name begins at ${edges[row]}, row 0's at ${edges[0]}"
+    [ $((tops[row] - tops[row - 1])) = 60 ] || fail "rows $((row - 1)) and $row stand $((tops[row] - tops[row - 1])) apart, not 60"
 done
 
 echo "PASS: screenshots in $shots"

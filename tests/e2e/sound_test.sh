@@ -5,7 +5,9 @@
 #   1. effects on, music off: round 1 is quiet until a shot, which is heard; with M a pause is silent,
 #      with M again it is heard; N starts the music; the switches are saved in ustawienia.txt.
 #   2. a restart keeps the music on: it plays in the main menu before any key.
-#   3. no audio device at all: one line says so, and the game runs to a shot and closes as usual.
+#   3. no audio device at all: one line says so, the only line the game writes (ALSA's, OpenAL's and
+#      SFML's reports of what they tried stay off the terminal), and the game runs to a shot and closes
+#      as usual.
 # The recordings stay in RECORDINGS for a person to listen to.
 set -euo pipefail
 
@@ -155,7 +157,9 @@ expect_exit_0 "closing the window in the --mute run"
 expect_settings 'efekty 1\nmuzyka 1' "after the --mute run"
 
 echo "== run 4: no audio device: silent, said once, and the game plays on"
-printf 'drivers=none\n' >"$work/alsoft.conf"
+# OpenAL through ALSA to a device that is not there, as on a machine without a sound card: ALSA and
+# OpenAL both report the failure, each in lines of its own.
+printf 'drivers=alsa\n[alsa]\ndevice=bublarium_no_such_device\n' >"$work/alsoft.conf"
 start_game
 menus_into_round_1 "$work"
 sleep 1
@@ -171,6 +175,7 @@ kill -0 "$game_pid" 2>/dev/null || { show_game_output; fail "the game ended with
 expect_exit_0 "closing the game window without an audio device"
 [ "$(grep -c "no audio device" "$work/game.err")" = 1 ] || { show_game_output; fail "expected one line about the device"; }
 grep -qxF "$no_device_line" "$work/game.err" || { show_game_output; fail "the line about the device is not '$no_device_line'"; }
+[ "$(wc -l <"$work/game.err")" = 1 ] || { show_game_output; fail "expected that line alone on standard error"; }
 ! grep -q "OpenAL" "$work/game.err" || { show_game_output; fail "SFML reported failed OpenAL calls"; }
 expect_settings 'efekty 0\nmuzyka 0' "M and N without a device"
 

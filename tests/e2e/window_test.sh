@@ -56,6 +56,9 @@ sleep 0.5
 screenshot "$window" "$shots/5_paused.png"
 changed=$(pixels_differing "$shots/4_aim_right.png" "$shots/5_paused.png")
 [ "$changed" != 0 ] || fail "P did not show the pause"
+# Under "PAUZA", the line that says how to go on.
+changed=$(pixels_differing "$shots/4_aim_right.png[200x14+75+260]" "$shots/5_paused.png[200x14+75+260]")
+[ "$changed" != 0 ] || fail "the pause does not say how to go on"
 xdotool mousemove --window "$window" 60 150
 sleep 0.5
 screenshot "$window" "$shots/6_paused_mouse_moved.png"

@@ -210,14 +210,14 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   execFileSync(nativeSim, ['--replay', replay], { stdio: 'inherit' });
   // Opened in the page, the replay plays back to the same end; Escape leaves it for the title menu.
   await page.setInputFiles('#plik-powtorki', replay);
-  await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('replay matches'), null,
+  await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('Powtórka zgodna z nagraniem'), null,
                              { timeout: 30000 });
   await page.screenshot({ path: path.join(out, 'replay_end.png') });
   await page.keyboard.press('Escape');
   // A replay written by the desktop game's recorder (a regression case) plays back in the page to its end.
   await page.evaluate(() => { document.getElementById('wiadomosci').textContent = ''; });
   await page.setInputFiles('#plik-powtorki', path.join(__dirname, '..', 'regression', 'cases', 'runda10.replay'));
-  await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('replay matches'), null,
+  await page.waitForFunction(() => document.getElementById('wiadomosci').textContent.includes('Powtórka zgodna z nagraniem'), null,
                              { timeout: 60000 });
   await page.screenshot({ path: path.join(out, 'desktop_replay_end.png') });
   await page.keyboard.press('Escape');
@@ -302,6 +302,20 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   assert.ok(await page.evaluate(() => FS.readdir('/gracz').some(name => name.startsWith('rekordy.txt.bad'))),
             'the bad line is kept aside');
   await page.screenshot({ path: path.join(out, 'bad_records.png') });
+
+  // ?lang=de: the game and the page's own buttons speak German, the wheel names the rounds in German.
+  await page.goto(url.replace('lang=pl', 'lang=de'));
+  await loaded(page);
+  assert.strictEqual(await titleOf(page), 'Hauptmenü           Autor: Zentrovik');
+  const buttons = await page.evaluate(() => [document.getElementById('pobierz').textContent,
+                                             document.querySelector('#otworz span').textContent,
+                                             document.querySelector('#paczka span').textContent]);
+  assert.deepStrictEqual(buttons, ['Wiederholung herunterladen', 'Wiederholung öffnen', 'Rundenpaket öffnen']);
+  // The wheel opens on the newest round open, one of the first few by now.
+  await click(page, 175, 87 + 44);
+  await page.waitForFunction(names => window.bublarium.texts().some(text => names.includes(text)),
+                             ['Zwei Farben', 'Eiszapfen', 'Eisregal', 'Säulen'], { timeout: 5000 });
+  await page.screenshot({ path: path.join(out, 'german_wheel.png') });
   await browser.close();
   server.close();
   console.log('browser tests passed; screenshots in ' + out);

@@ -1,9 +1,12 @@
 #include "how_to_play_pictures.hpp"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ball_painter.hpp"
+#include "ball_texture.hpp"
 #include "lettering.hpp"
 #include "menu_backdrop.hpp"
 #include "menus/how_to_play.hpp"
@@ -34,7 +37,14 @@ const Colour path_colour = rgb(255, 255, 255);
 const Colour marker_colour = rgb(255, 160, 40);
 const Colour loss_line_colour = rgb(230, 30, 30);
 
-using SceneDrawing = void (*)(Canvas&, const TextRaster&, Language, Vec);
+// What a scene may draw with: the letters and the balls' pictures, for the special balls.
+struct SceneTools {
+    const TextRaster& font;
+    const PictureSet& balls;
+    Language language;
+};
+
+using SceneDrawing = void (*)(Canvas&, const SceneTools&, Vec);
 
 struct Topic {
     SceneDrawing scene;
@@ -78,7 +88,7 @@ void hanging_row(Canvas& canvas, Vec c, const std::vector<int>& colours) {
     }
 }
 
-void aim_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
+void aim_scene(Canvas& canvas, const SceneTools&, Vec c) {
     walls(canvas, c);
     hanging_row(canvas, c, {blue, yellow, green, red, blue});
     const Vec gun = c + Vec{0, scene_half.y - 16};
@@ -87,7 +97,7 @@ void aim_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
     cannon(canvas, gun);
 }
 
-void match_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
+void match_scene(Canvas& canvas, const SceneTools&, Vec c) {
     walls(canvas, c);
     hanging_row(canvas, c, {blue, red, red, green, yellow});
     const Vec popped = c + Vec{-9, -scene_half.y + 30};
@@ -97,7 +107,7 @@ void match_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
     cannon(canvas, c + Vec{0, scene_half.y - 16});
 }
 
-void fall_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
+void fall_scene(Canvas& canvas, const SceneTools&, Vec c) {
     walls(canvas, c);
     hanging_row(canvas, c, {green, blue, blue, yellow});
     for (const Vec at : {c + Vec{-12, 4}, c + Vec{6, 14}, c + Vec{-2, 28}}) {
@@ -106,7 +116,7 @@ void fall_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
     }
 }
 
-void ceiling_scene(Canvas& canvas, const TextRaster& font, Language language, Vec c) {
+void ceiling_scene(Canvas& canvas, const SceneTools& tools, Vec c) {
     walls(canvas, c);
     const float ceiling_y = c.y - scene_half.y + 16;
     canvas.paint(box({c.x, ceiling_y - 6}, {scene_half.x - 5, 6}, 0), solid(rgb(120, 126, 140)));
@@ -118,11 +128,11 @@ void ceiling_scene(Canvas& canvas, const TextRaster& font, Language language, Ve
     const Vec arrow = c + Vec{0, 8};
     canvas.paint(segment(arrow + Vec{0, -6}, arrow + Vec{0, 8}, 1.2f), solid(rgb(0, 255, 255)));
     canvas.paint(polygon({arrow + Vec{-6, 6}, arrow + Vec{6, 6}, arrow + Vec{0, 14}}), solid(rgb(0, 255, 255)));
-    hud_number(canvas, font, std::string(text(TextKey::boom, language)) + "0", rgb(0, 255, 255),
+    hud_number(canvas, tools.font, std::string(text(TextKey::boom, tools.language)) + "0", rgb(0, 255, 255),
                {c.x, c.y + scene_half.y - 8});
 }
 
-void line_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
+void line_scene(Canvas& canvas, const SceneTools&, Vec c) {
     walls(canvas, c);
     const float line_y = c.y + 18;
     canvas.paint(box({c.x, line_y}, {scene_half.x - 5, 0.8f}, 0), solid(loss_line_colour));
@@ -131,7 +141,7 @@ void line_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
     cannon(canvas, c + Vec{0, scene_half.y - 14});
 }
 
-void next_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
+void next_scene(Canvas& canvas, const SceneTools&, Vec c) {
     const float wall_x = c.x - 22;
     canvas.paint(box({wall_x, c.y}, {2, scene_half.y - 2}, 0), solid(wall_colour));
     const Vec gun = c + Vec{18, scene_half.y - 18};
@@ -142,7 +152,7 @@ void next_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
     canvas.paint(outline(circle(next, ball_radius + 4), 0.8f), solid(rgb(255, 235, 120)));
 }
 
-void marks_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
+void marks_scene(Canvas& canvas, const SceneTools&, Vec c) {
     walls(canvas, c);
     const float left = c.x - scene_half.x + 5;
     const float right = c.x + scene_half.x - 5;
@@ -155,7 +165,7 @@ void marks_scene(Canvas& canvas, const TextRaster&, Language, Vec c) {
     cannon(canvas, gun);
 }
 
-void bonus_scene(Canvas& canvas, const TextRaster& font, Language language, Vec c) {
+void bonus_scene(Canvas& canvas, const SceneTools& tools, Vec c) {
     walls(canvas, c);
     hanging_row(canvas, c, {yellow, blue, green, red, blue});
     const Vec gun = c + Vec{0, scene_half.y - 30};
@@ -163,8 +173,78 @@ void bonus_scene(Canvas& canvas, const TextRaster& font, Language language, Vec 
     path(canvas, {gun, c + Vec{scene_half.x - 6, -6}, landing});
     canvas.paint(outline(circle(landing, ball_radius), 1.2f), solid(rgb(255, 235, 150)));
     cannon(canvas, gun);
-    hud_number(canvas, font, std::string(text(TextKey::bonus, language)) + "3", rgb(255, 60, 60),
+    hud_number(canvas, tools.font, std::string(text(TextKey::bonus, tools.language)) + "3", rgb(255, 60, 60),
                {c.x, c.y + scene_half.y - 6});
+}
+
+const Canvas& picture(const PictureSet& balls, DataFile file) {
+    for (const PictureFile& p : balls)
+        if (p.file == file) return p.canvas;
+    throw std::runtime_error(std::string("the how-to-play pages need the picture ") + data_file(file).name);
+}
+
+// The special balls as the board shows them, in a row across the scene's middle.
+void special_row(Canvas& canvas, const SceneTools& tools, Vec c, const std::vector<std::pair<DataFile, Colour>>& shown) {
+    float x = c.x - 13.0f * static_cast<float>(shown.size() - 1);
+    for (const auto& [file, tint] : shown) {
+        stamp_ball(canvas, picture(tools.balls, file), {x, c.y - 6}, 12.0f, tint);
+        x += 26.0f;
+    }
+}
+
+const Colour untinted = {1, 1, 1, 1};
+
+void waiting_scene(Canvas& canvas, const SceneTools& tools, Vec c) {
+    walls(canvas, c);
+    special_row(canvas, tools, c,
+                {{DataFile::lod, untinted}, {DataFile::jajo2, untinted}, {DataFile::spanie, {1, 0, 0, 1}},
+                 {DataFile::uniwersal, untinted}});
+    // A ball landing beside them.
+    ball(canvas, c + Vec{-13, 18}, blue);
+    cannon(canvas, c + Vec{0, scene_half.y - 16});
+}
+
+void reward_scene(Canvas& canvas, const SceneTools& tools, Vec c) {
+    walls(canvas, c);
+    special_row(canvas, tools, c,
+                {{DataFile::target, {0, 1, 0, 1}}, {DataFile::przenikanie, {0, 1, 1, 1}},
+                 {DataFile::pytanie, {1, 1, 0, 1}}});
+    hud_number(canvas, tools.font, std::string(text(TextKey::bonus, tools.language)) + "3", rgb(255, 60, 60),
+               {c.x, c.y + scene_half.y - 6});
+}
+
+// A key cap with its sign, as the keyboard's.
+void key_cap(Canvas& canvas, const TextRaster& font, const char* sign, Vec at) {
+    canvas.paint(box(at, {9, 8}, 2), solid(rgb(225, 230, 240)));
+    canvas.paint(outline(box(at, {9, 8}, 2), 0.6f), solid(rgb(90, 100, 120)));
+    Lettering letter;
+    letter.size = 11;
+    letter.fill = solid(rgb(30, 35, 50));
+    write(canvas, font, sign, letter, at.x, at.y + 4, Align::centre);
+}
+
+void keys_scene(Canvas& canvas, const SceneTools& tools, Vec c) {
+    walls(canvas, c);
+    const Vec gun = c + Vec{0, 4};
+    path(canvas, {gun, c + Vec{-20, -scene_half.y + 10}});
+    cannon(canvas, gun);
+    // Left and Right aim, Up fires.
+    const char* const signs[] = {"\u2190", "\u2191", "\u2192"};
+    for (int n = 0; n < 3; ++n) key_cap(canvas, tools.font, signs[n], c + Vec{22.0f * static_cast<float>(n - 1), scene_half.y - 13});
+}
+
+// Round 1's board reaches down to the red line: a shot that pops nothing may cross it.
+void first_round_scene(Canvas& canvas, const SceneTools&, Vec c) {
+    walls(canvas, c);
+    const float line_y = c.y + 16;
+    canvas.paint(box({c.x, line_y}, {scene_half.x - 5, 0.8f}, 0), solid(loss_line_colour));
+    int colour = 0;
+    for (float y = c.y - scene_half.y + 12; y < line_y - 8; y += 2 * ball_radius - 3) {
+        for (float x = c.x - scene_half.x + 14; x < c.x + scene_half.x - 10; x += 2 * ball_radius)
+            ball(canvas, {x, y}, ++colour % 3 == 0 ? yellow : green);
+    }
+    ball(canvas, {c.x + 4, line_y + 4}, yellow);
+    cannon(canvas, c + Vec{0, scene_half.y - 12});
 }
 
 const Topic topics[how_to_play_pages * 2] = {
@@ -184,13 +264,25 @@ const Topic topics[how_to_play_pages * 2] = {
     {bonus_scene,
      TextKey::how_bonus_name,
      {TextKey::how_bonus_first, TextKey::how_bonus_second, TextKey::how_bonus_third}},
+    {waiting_scene,
+     TextKey::how_special_name,
+     {TextKey::how_special_first, TextKey::how_special_second, TextKey::how_special_third}},
+    {reward_scene,
+     TextKey::how_reward_name,
+     {TextKey::how_reward_first, TextKey::how_reward_second, TextKey::how_reward_third}},
+    {keys_scene, TextKey::how_keys_name, {TextKey::how_keys_first, TextKey::how_keys_second, TextKey::how_keys_third}},
+    {first_round_scene,
+     TextKey::how_first_name,
+     {TextKey::how_first_first, TextKey::how_first_second, TextKey::how_first_third}},
 };
 
-void topic(Canvas& canvas, const TextRaster& font, Language language, const Topic& topic, float centre_y) {
+void topic(Canvas& canvas, const SceneTools& tools, const Topic& topic, float centre_y) {
+    const TextRaster& font = tools.font;
+    const Language language = tools.language;
     const Vec c = {scene_centre_x, centre_y};
     canvas.paint(box(c, scene_half, 6), solid(rgb(20, 40, 80, 0.9f)));
     canvas.paint(outline(box(c, scene_half, 6), 0.6f), solid(rgb(130, 180, 240)), 0.7f);
-    topic.scene(canvas, font, language, c);
+    topic.scene(canvas, tools, c);
 
     Lettering name;
     name.size = 14;
@@ -209,13 +301,15 @@ void topic(Canvas& canvas, const TextRaster& font, Language language, const Topi
     }
 }
 
-Canvas page(const Canvas& backdrop, const TextRaster& font, Language language, int number) {
+Canvas page(const Canvas& backdrop, const SceneTools& tools, int number) {
+    const TextRaster& font = tools.font;
+    const Language language = tools.language;
     const std::string heading = std::string(text(TextKey::how_to_play, language)) + "  " + std::to_string(number) +
                                 "/" + std::to_string(how_to_play_pages);
     Canvas canvas = titled_panel(backdrop, font, heading);
 
     for (int n = 0; n < 2; ++n)
-        topic(canvas, font, language, topics[(number - 1) * 2 + n], first_scene_y + scene_spacing * static_cast<float>(n));
+        topic(canvas, tools, topics[(number - 1) * 2 + n], first_scene_y + scene_spacing * static_cast<float>(n));
 
     Lettering hint;
     hint.size = 12;
@@ -230,11 +324,12 @@ Canvas page(const Canvas& backdrop, const TextRaster& font, Language language, i
 
 }  // namespace
 
-PictureSet how_to_play_pictures(const TextRaster& font, Language language) {
+PictureSet how_to_play_pictures(const TextRaster& font, const PictureSet& balls, Language language) {
     const Canvas backdrop = menu_backdrop();
+    const SceneTools tools{font, balls, language};
     PictureSet set;
     for (int number = 1; number <= how_to_play_pages; ++number)
-        set.push_back({numbered(DataFile::jak_grac1, number), page(backdrop, font, language, number)});
+        set.push_back({numbered(DataFile::jak_grac1, number), page(backdrop, tools, number)});
     return set;
 }
 

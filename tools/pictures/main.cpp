@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
         const PictureSet balls = pictures;
         append(pictures, menu_pictures(font, Language::pl));
         pictures.push_back(legend_picture(font, balls, Language::pl));
-        append(pictures, how_to_play_pictures(font, Language::pl));
+        append(pictures, how_to_play_pictures(font, balls, Language::pl));
         for (const PictureFile& picture : pictures) {
             save(picture, folder);
         }
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(folder / code);
             PictureSet lettered_set = menu_pictures(font, language);
             lettered_set.push_back(legend_picture(font, balls, language));
-            append(lettered_set, how_to_play_pictures(font, language));
+            append(lettered_set, how_to_play_pictures(font, balls, language));
             for (const PictureFile& picture : lettered_set) {
                 if (lettered(picture.file)) save(picture, folder, language);
             }
