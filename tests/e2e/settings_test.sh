@@ -179,12 +179,12 @@ press "$menu" s
 settings=$(open_settings "S at scale 2")
 screenshot "$settings" "$shots/8_settings_scale_2.png"
 close_game "$settings" "run 5"
-# Each row's name column (field x 22 to 200, 22 high about the row's middle at 80 + 30 n), as the
+# Each row's name column (field x 22 to 200, 22 high about the row's middle at 76 + 27 n), as the
 # window of scale 2 shows it: where its letters begin, and where their top is.
 edges=()
 tops=()
-for row in 0 1 2 3 4 5 6; do
-    band_top=$(((80 + 30 * row - 11) * 2))
+for row in 0 1 2 3 4 5 6 7; do
+    band_top=$(((76 + 27 * row - 11) * 2))
     ink=$(convert "$shots/8_settings_scale_2.png" -crop "356x44+44+$band_top" +repage -fuzz 20% -format '%@' info:)
     [[ "$ink" =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "row $row: no letters found ($ink)"
     edges+=("${BASH_REMATCH[1]}")
@@ -192,10 +192,10 @@ for row in 0 1 2 3 4 5 6; do
 done
 echo "left edges: ${edges[*]}; tops: ${tops[*]}"
 # A letter's faint edge may fall either side of the threshold: one pixel apart is one edge.
-for row in 1 2 3 4 5 6; do
+for row in 1 2 3 4 5 6 7; do
     apart=$((edges[row] - edges[0]))
     [ "${apart#-}" -le 1 ] || fail "row $row's name begins at ${edges[row]}, row 0's at ${edges[0]}"
-    [ $((tops[row] - tops[row - 1])) = 60 ] || fail "rows $((row - 1)) and $row stand $((tops[row] - tops[row - 1])) apart, not 60"
+    [ $((tops[row] - tops[row - 1])) = 54 ] || fail "rows $((row - 1)) and $row stand $((tops[row] - tops[row - 1])) apart, not 54"
 done
 
 echo "PASS: screenshots in $shots"
