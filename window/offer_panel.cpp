@@ -1,10 +1,10 @@
 #include "window/offer_panel.hpp"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 #include "screens/data_files.hpp"
 #include "screens/first_start.hpp"
+#include "window/edged_panel.hpp"
 #include "window/look_colour.hpp"
 #include "window/scaled_drawing.hpp"
 
@@ -14,12 +14,7 @@ OfferPanel::OfferPanel() { load(font_, DataFile::czcionka); }
 
 void OfferPanel::draw(sf::RenderTarget& target) const {
     if (!shown()) return;
-    sf::RectangleShape back({offer_width, offer_height});
-    back.setPosition(offer_left, offer_top);
-    back.setFillColor(sfml_colour(dark_panel));
-    back.setOutlineColor(sfml_colour(panel_edge));
-    back.setOutlineThickness(panel_edge_width);
-    target.draw(back);
+    draw_edged_panel(target, offer_left, offer_top, offer_width, offer_height, dark_panel);
     sf::Text text(sf::String::fromUtf8(line_.begin(), line_.end()), font_, offer_letter_size);
     text.setFillColor(sfml_colour(offer_letters));
     // Centred on the panel, the letters' middle on its middle.

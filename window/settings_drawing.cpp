@@ -13,6 +13,7 @@
 #include "screens/language.hpp"
 #include "screens/settings_look.hpp"
 #include "screens/settings_texts.hpp"
+#include "window/edged_panel.hpp"
 #include "window/look_colour.hpp"
 #include "window/scaled_drawing.hpp"
 
@@ -77,12 +78,7 @@ void SettingsDrawing::draw_settings(sf::RenderTarget& target, const Settings& se
 }
 
 void SettingsDrawing::draw_reset_question(sf::RenderTarget& target, bool tak) const {
-    sf::RectangleShape back({question_width, question_height});
-    back.setPosition(question_left, question_top);
-    back.setFillColor(sfml_colour(question_panel));
-    back.setOutlineColor(sfml_colour(panel_edge));
-    back.setOutlineThickness(panel_edge_width);
-    target.draw(back);
+    draw_edged_panel(target, question_left, question_top, question_width, question_height, question_panel);
     const float centre_x = question_left + question_width / 2.0f;
     draw_centred(target, lettered(font_, shown_text(TextKey::reset_question), settings_row_size, settings_letters),
                  centre_x, question_line_y);
