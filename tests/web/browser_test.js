@@ -226,8 +226,9 @@ const ballsLeft = title => Number((title.match(/(\d+)\D*$/) || [])[1]);
   const packFile = path.join(out, 'jeden.txt');
   fs.writeFileSync(packFile, onePack);
   await page.setInputFiles('#plik-paczki', packFile);
-  await page.waitForFunction(() => document.querySelector('title').textContent.startsWith('Menu'), null, { timeout: 15000 });
-  assert.ok((await titleOf(page)).endsWith('      [Jeden strzal]'), 'the title menu names the pack: ' + await titleOf(page));
+  // The title menu names the pack: its title gains the name once the pack is read, a frame after it opens.
+  await page.waitForFunction(() => /^Menu.*      \[Jeden strzal\]$/.test(document.querySelector('title').textContent), null,
+                             { timeout: 15000 });
   // The aiming help turned on in the settings: Up goes round to its row, the last.
   await page.keyboard.press('s');
   await drawn('Pomoc w celowaniu');
