@@ -59,8 +59,9 @@ constexpr int most_colour_draws = 10000;
 // Redraws the colour of `slot` until it occurs among the hanging balls; when no draw can give one, or the
 // draws run out, the colour stays unmatched.
 void keep_colour_on_board(State& s, int slot, bool& found) {
-    const bool matchable = drawable_colour_hangs(s);
     int draws = 0;
+    // Asked only once a redraw is needed: in most frames the colour is on the board at once.
+    bool matchable = true;
     do {
         for (int z = 1; z < s.k; ++z) {
             if (s.laczenie[z] == laczenie_hanging && s.kolor[z] == s.kolor[slot]) {
@@ -70,7 +71,7 @@ void keep_colour_on_board(State& s, int slot, bool& found) {
         }
         if (!found) {
             s.kolor[slot] = 1 + draw_random() % s.liczba_kolorow;
-            ++draws;
+            if (draws++ == 0) matchable = drawable_colour_hangs(s);
         }
     } while (!found && s.points != 0 && matchable && draws < most_colour_draws);
 }
