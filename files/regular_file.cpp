@@ -45,7 +45,7 @@ std::string not_a_file_to_replace(const std::string& path) {
         default: break;
     }
     if (error) return error.message();
-    return std::string("it is ") + kind_name(status.type()) + ", not a regular file";
+    return not_a_regular_file(status.type());
 }
 
 }  // namespace bublarium
